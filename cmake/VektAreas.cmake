@@ -1,0 +1,80 @@
+# Areas are object libraries so that every component's self-registration in its own source file is linked in.
+# An executable links the whole closure of the areas it names, each one directly.
+
+set(VEKT_WARNINGS -Wall -Wextra -Wpedantic)
+
+function(vekt_warnings target)
+  target_compile_options(${target} PRIVATE ${VEKT_WARNINGS})
+  if(VEKT_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+endfunction()
+
+# dirs is one folder or a ;-list of folders.
+function(vekt_area name dirs)
+  set(srcs "")
+  foreach(dir ${dirs})
+    file(GLOB_RECURSE dir_srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
+    list(APPEND srcs ${dir_srcs})
+  endforeach()
+  if(srcs)
+    add_library(${name} OBJECT ${srcs})
+    target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+    target_link_libraries(${name} PUBLIC ${ARGN})
+    vekt_warnings(${name})
+  else()
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR}/src)
+    target_link_libraries(${name} INTERFACE ${ARGN})
+  endif()
+  set_property(GLOBAL PROPERTY VEKT_DEPS_${name} "${ARGN}")
+  set_property(GLOBAL APPEND PROPERTY VEKT_AREAS ${name})
+endfunction()
+
+function(vekt_area_closure out)
+  set(result "")
+  set(todo ${ARGN})
+  get_property(areas GLOBAL PROPERTY VEKT_AREAS)
+  while(todo)
+    list(POP_FRONT todo item)
+    if(item IN_LIST result)
+      continue()
+    endif()
+    if(item IN_LIST areas)
+      list(APPEND result ${item})
+      get_property(deps GLOBAL PROPERTY VEKT_DEPS_${item})
+      list(APPEND todo ${deps})
+    endif()
+  endwhile()
+  set(${out} ${result} PARENT_SCOPE)
+endfunction()
+
+function(vekt_link_areas target)
+  vekt_area_closure(closure ${ARGN})
+  target_link_libraries(${target} PRIVATE ${closure})
+  vekt_warnings(${target})
+  add_dependencies(${target} vekt_data)
+endfunction()
+
+# One test executable per test folder, registered with CTest test by test.
+function(vekt_add_tests name)
+  cmake_parse_arguments(T "" "" "AREAS" ${ARGN})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_executable(${name} ${srcs})
+  vekt_link_areas(${name} ${T_AREAS})
+  target_link_libraries(${name} PRIVATE GTest::gtest GTest::gmock GTest::gtest_main)
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=disk;SDL_DISKAUDIOFILE=/dev/null")
+endfunction()
+
+# data/ and assets/ are mirrored beside the binaries, as in an installed tree.
+function(vekt_data_folder)
+  add_custom_target(vekt_data ALL
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/bin
+    COMMAND ${CMAKE_COMMAND} -E create_symlink ${CMAKE_SOURCE_DIR}/data ${CMAKE_BINARY_DIR}/bin/data
+    COMMAND ${CMAKE_COMMAND} -E create_symlink ${CMAKE_SOURCE_DIR}/assets ${CMAKE_BINARY_DIR}/bin/assets
+    VERBATIM)
+endfunction()
+
+include(GoogleTest)

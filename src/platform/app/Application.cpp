@@ -1,0 +1,104 @@
+#include "platform/app/Application.h"
+
+#include <SDL.h>
+
+#include <cassert>
+#include <chrono>
+
+#include "platform/core/Random.h"
+#include "platform/input/VirtualButtons.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/storage/PreferenceStore.h"
+#include "platform/time/RoutineScheduler.h"
+#include "platform/time/Time.h"
+
+namespace vekt {
+
+namespace {
+Application* g_current = nullptr;
+}
+
+Application::Application(ApplicationOptions options) : options_(std::move(options)) {
+    assert(!g_current && "one application at a time");
+    g_current = this;
+    Time::Reset();
+    VirtualButtons::ReleaseAll();
+    Random::InitState(options_.seed != 0 ? options_.seed
+                                         : static_cast<std::uint32_t>(
+                                               std::chrono::steady_clock::now().time_since_epoch().count()));
+    if (!options_.preferenceFile.empty()) {
+        preferences_ = std::make_unique<PreferenceStore>(options_.preferenceFile);
+        PreferenceStore::SetCurrent(preferences_.get());
+    }
+    routines_ = std::make_unique<RoutineScheduler>();
+    RoutineScheduler::SetCurrent(routines_.get());
+    scenes_ = std::make_unique<SceneManager>();
+    SceneManager::SetCurrent(scenes_.get());
+}
+
+Application::~Application() {
+    scenes_->Clear();
+    scenes_.reset();
+    SceneManager::SetCurrent(nullptr);
+    routines_.reset();
+    RoutineScheduler::SetCurrent(nullptr);
+    if (preferences_) PreferenceStore::SetCurrent(nullptr);
+    g_current = nullptr;
+}
+
+Application& Application::Current() {
+    assert(g_current && "no application");
+    return *g_current;
+}
+
+bool Application::HasCurrent() { return g_current != nullptr; }
+
+std::vector<LoadError> Application::LoadFirstScene() { return scenes_->LoadSceneNow(options_.firstScene); }
+
+float Application::NextFrameTime() {
+    if (options_.headless) return options_.headlessFrameTime;
+    const double now = static_cast<double>(SDL_GetPerformanceCounter()) /
+                       static_cast<double>(SDL_GetPerformanceFrequency());
+    const double dt = lastTicks_ < 0.0 ? 0.0 : now - lastTicks_;
+    lastTicks_ = now;
+    return static_cast<float>(dt);
+}
+
+// The order of one frame; every hook is called from here.
+void Application::Frame() {
+    Time::BeginFrame(NextFrameTime());
+    scenes_->RunStart();
+    scenes_->RunUpdate();
+    routines_->Tick();
+    scenes_->RunLateUpdate();
+    VirtualButtons::EndFrame();
+    scenes_->EndOfFrame();
+}
+
+void Application::StepFrames(int frames) {
+    for (int i = 0; i < frames && !quitRequested_; ++i) Frame();
+}
+
+bool Application::StepUntil(const std::function<bool()>& pred, int maxFrames) {
+    for (int i = 0; i < maxFrames; ++i) {
+        if (pred()) return true;
+        Frame();
+    }
+    return pred();
+}
+
+void Application::StepSeconds(float realSeconds) {
+    double covered = 0.0;
+    while (covered < realSeconds) {
+        Frame();
+        if (Time::UnscaledDeltaTime() <= 0.0f) break;
+        covered += Time::UnscaledDeltaTime();
+    }
+}
+
+int Application::Run() {
+    while (!quitRequested_) Frame();
+    return 0;
+}
+
+}  // namespace vekt

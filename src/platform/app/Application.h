@@ -1,0 +1,56 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/app/ApplicationOptions.h"
+#include "platform/scene/LoadError.h"
+
+namespace vekt {
+
+class SceneManager;
+class RoutineScheduler;
+class PreferenceStore;
+
+/// Start-up and the main loop. One application is current at a time; tests make one each.
+class Application {
+public:
+    explicit Application(ApplicationOptions options = {});
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    static Application& Current();
+    static bool HasCurrent();
+
+    /// Opens the first scene; on bad data answers the faults, naming the file and the place in it.
+    std::vector<LoadError> LoadFirstScene();
+    /// Runs frames until a quit is asked for; returns the exit code.
+    int Run();
+    /// One pass of the main loop.
+    void Frame();
+    void StepFrames(int frames);
+    /// Steps until pred holds, at most maxFrames; answers whether it held.
+    bool StepUntil(const std::function<bool()>& pred, int maxFrames);
+    /// Steps headless frames covering at least the given seconds of real time.
+    void StepSeconds(float realSeconds);
+
+    void Quit() { quitRequested_ = true; }
+    bool QuitRequested() const { return quitRequested_; }
+    const ApplicationOptions& Options() const { return options_; }
+    SceneManager& Scenes() { return *scenes_; }
+
+private:
+    float NextFrameTime();
+
+    ApplicationOptions options_;
+    std::unique_ptr<SceneManager> scenes_;
+    std::unique_ptr<RoutineScheduler> routines_;
+    std::unique_ptr<PreferenceStore> preferences_;
+    bool quitRequested_ = false;
+    double lastTicks_ = -1.0;
+};
+
+}  // namespace vekt

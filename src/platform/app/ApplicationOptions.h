@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+namespace vekt {
+
+/// How an application runs: headless at a fixed frame time for tests and tools, or in a window.
+struct ApplicationOptions {
+    bool headless = true;
+    float headlessFrameTime = 1.0f / 60.0f;  ///< Real seconds a headless frame lasts.
+    std::string firstScene;                  ///< Scene opened by LoadFirstScene.
+    std::filesystem::path preferenceFile;    ///< Empty: the per-user store.
+    std::uint32_t seed = 0;                  ///< 0: seeded from the clock.
+};
+
+}  // namespace vekt

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/scene/Object.h"
+#include "platform/scene/Ref.h"
+#include "platform/time/Routine.h"
+
+namespace vekt {
+
+class GameObject;
+class Transform;
+class Collider;
+struct Collision;
+
+/// Behaviour attached to a game object. The scene calls the hooks; see the main loop for their order.
+class Component : public Object {
+public:
+    Component() = default;
+    ~Component() override = default;
+
+    GameObject& gameObject() const { return *owner_; }
+    Transform& transform() const;
+    /// The registered type name, as scene files name it.
+    const std::string& TypeName() const;
+
+    bool enabled = true;  ///< A disabled component gets no frame work.
+    /// Enabled, on an object that is active in the hierarchy.
+    bool IsActiveAndEnabled() const;
+
+    virtual void Awake() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnCollisionEnter(const Collision&) {}
+    virtual void OnTriggerEnter(Collider&) {}
+    virtual void OnBecameVisible() {}
+    virtual void OnBecameInvisible() {}
+    virtual void OnRectTransformDimensionsChange() {}
+    virtual void OnDestroy() {}
+
+    /// Runs the routine at once up to its first wait; it ends early when this component is removed.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(RoutineHandle handle);
+    void StopAllRoutines();
+    /// Calls fn after delay seconds of game clock, then every period seconds.
+    RoutineHandle InvokeRepeating(std::function<void()> fn, float delay, float period);
+
+    template <class T>
+    T* GetComponent() const;
+
+private:
+    friend void Destroy(GameObject*);
+    friend void Destroy(Component*);
+    friend class GameObject;
+    friend class SceneManager;
+    GameObject* owner_ = nullptr;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool destroyed_ = false;
+};
+
+}  // namespace vekt
+
+#include "platform/scene/GameObject.h"
+
+namespace vekt {
+
+template <class T>
+T* Component::GetComponent() const {
+    return owner_->GetComponent<T>();
+}
+
+}  // namespace vekt

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/scene/FieldCodec.h"
+#include "platform/scene/LoadError.h"
+
+namespace vekt {
+
+class GameObject;
+struct PrefabAsset;
+
+/// Builds live objects from scene and prefab data in two passes: every object first, then references
+/// and listeners. Awake runs once the whole build is connected.
+class SceneBuilder {
+public:
+    /// Builds the scene file (a path below the asset folder) at the top level.
+    static std::vector<LoadError> BuildSceneFile(const std::string& assetPath);
+    /// Builds the objects of a scene document at the top level.
+    static std::vector<LoadError> BuildScene(const Json& doc, const std::string& file);
+    /// Builds one copy of a prefab under parent, or at the top level; nullptr when nothing could be built.
+    static GameObject* BuildPrefab(const PrefabAsset& prefab, GameObject* parent, std::vector<LoadError>& errors);
+
+private:
+    static GameObject* BuildObject(const Json& node, GameObject* parent, LoadContext& ctx, const std::string& where);
+    static void BuildComponent(const Json& node, GameObject& owner, LoadContext& ctx, const std::string& where);
+    static void ApplyPlacement(const Json& node, GameObject& object, LoadContext& ctx, const std::string& where);
+    /// Builds a prefab copy and completes its own references at once: they point only inside the copy.
+    static GameObject* BuildPrefabInstance(const Json& node, GameObject* parent, LoadContext& ctx,
+                                           const std::string& where);
+};
+
+/// Parses a JSON document from an asset file; faults name the file.
+bool ReadAssetJson(const std::string& assetPath, Json& out, std::vector<LoadError>& errors);
+
+}  // namespace vekt
