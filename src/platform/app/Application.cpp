@@ -5,8 +5,11 @@
 #include <cassert>
 #include <chrono>
 
+#include "platform/audio/AudioSystem.h"
 #include "platform/core/Random.h"
-#include "platform/input/VirtualButtons.h"
+#include "platform/input/InputSystem.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/storage/PreferenceStore.h"
 #include "platform/time/RoutineScheduler.h"
@@ -22,7 +25,7 @@ Application::Application(ApplicationOptions options) : options_(std::move(option
     assert(!g_current && "one application at a time");
     g_current = this;
     Time::Reset();
-    VirtualButtons::ReleaseAll();
+    InputSystem::Reset();
     Random::InitState(options_.seed != 0 ? options_.seed
                                          : static_cast<std::uint32_t>(
                                                std::chrono::steady_clock::now().time_since_epoch().count()));
@@ -34,12 +37,26 @@ Application::Application(ApplicationOptions options) : options_(std::move(option
     RoutineScheduler::SetCurrent(routines_.get());
     scenes_ = std::make_unique<SceneManager>();
     SceneManager::SetCurrent(scenes_.get());
+    physics_ = std::make_unique<PhysicsWorld>();
+    PhysicsWorld::SetCurrent(physics_.get());
+    if (options_.openAudio) {
+        audio_ = std::make_unique<AudioSystem>();
+        audio_->Open();
+    }
+    if (options_.openWindow) {
+        renderer_ = std::make_unique<RenderSystem>();
+        RenderSystem::SetCurrent(renderer_.get());
+        if (!renderer_->OpenWindow("Vekt", options_.windowWidth, options_.windowHeight)) renderer_.reset();
+    }
 }
 
 Application::~Application() {
     scenes_->Clear();
     scenes_.reset();
     SceneManager::SetCurrent(nullptr);
+    renderer_.reset();
+    audio_.reset();
+    physics_.reset();
     routines_.reset();
     RoutineScheduler::SetCurrent(nullptr);
     if (preferences_) PreferenceStore::SetCurrent(nullptr);
@@ -64,14 +81,31 @@ float Application::NextFrameTime() {
     return static_cast<float>(dt);
 }
 
+void Application::PumpEvents() {
+    if (!renderer_) return;
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_QUIT) {
+            Quit();
+            continue;
+        }
+        if (renderer_->HandleEvent(event)) continue;
+        InputSystem::HandleEvent(event);
+    }
+}
+
 // The order of one frame; every hook is called from here.
 void Application::Frame() {
     Time::BeginFrame(NextFrameTime());
+    InputSystem::BeginFrame();
+    PumpEvents();
+    physics_->Simulate(Time::DeltaTime());
     scenes_->RunStart();
     scenes_->RunUpdate();
     routines_->Tick();
     scenes_->RunLateUpdate();
-    VirtualButtons::EndFrame();
+    if (renderer_) renderer_->Render(physics_->InterpolationAlpha());
+    InputSystem::EndFrame();
     scenes_->EndOfFrame();
 }
 

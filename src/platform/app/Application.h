@@ -13,6 +13,9 @@ namespace vekt {
 class SceneManager;
 class RoutineScheduler;
 class PreferenceStore;
+class PhysicsWorld;
+class RenderSystem;
+class AudioSystem;
 
 /// Start-up and the main loop. One application is current at a time; tests make one each.
 class Application {
@@ -41,14 +44,21 @@ public:
     bool QuitRequested() const { return quitRequested_; }
     const ApplicationOptions& Options() const { return options_; }
     SceneManager& Scenes() { return *scenes_; }
+    PhysicsWorld& Physics() { return *physics_; }
+    /// Null when no window is open.
+    RenderSystem* Renderer() { return renderer_.get(); }
 
 private:
     float NextFrameTime();
+    void PumpEvents();
 
     ApplicationOptions options_;
     std::unique_ptr<SceneManager> scenes_;
     std::unique_ptr<RoutineScheduler> routines_;
     std::unique_ptr<PreferenceStore> preferences_;
+    std::unique_ptr<PhysicsWorld> physics_;
+    std::unique_ptr<RenderSystem> renderer_;
+    std::unique_ptr<AudioSystem> audio_;
     bool quitRequested_ = false;
     double lastTicks_ = -1.0;
 };

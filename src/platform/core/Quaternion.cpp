@@ -82,8 +82,8 @@ Vector3 Quaternion::EulerAngles() const {
 Quaternion Quaternion::Lerp(const Quaternion& a, const Quaternion& b, float t) {
     t = std::clamp(t, 0.0f, 1.0f);
     const float sign = Dot(a, b) < 0.0f ? -1.0f : 1.0f;
-    const Quaternion r{a.x + (b.x * sign - a.x) * t, a.y + (b.y * sign - a.y) * t,
-                       a.z + (b.z * sign - a.z) * t, a.w + (b.w * sign - a.w) * t};
+    const Quaternion r{a.x + (b.x * sign - a.x) * t, a.y + (b.y * sign - a.y) * t, a.z + (b.z * sign - a.z) * t,
+                       a.w + (b.w * sign - a.w) * t};
     return r.Normalized();
 }
 

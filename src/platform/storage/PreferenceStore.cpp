@@ -1,0 +1,287 @@
+#include "platform/storage/PreferenceStore.h"
+
+#include <sqlite3.h>
+
+#include <atomic>
+#include <climits>
+#include <cstdio>
+#include <ctime>
+#include <mutex>
+
+#include "platform/storage/Files.h"
+#include "platform/storage/Folders.h"
+
+namespace vekt {
+
+namespace {
+
+struct CloseDatabase {
+    void operator()(sqlite3* db) const { sqlite3_close(db); }
+};
+struct FinalizeStatement {
+    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+};
+using Database = std::unique_ptr<sqlite3, CloseDatabase>;
+using Statement = std::unique_ptr<sqlite3_stmt, FinalizeStatement>;
+
+std::atomic<PreferenceStore*> installed{nullptr};
+
+/// How bringing up the store on a file went.
+struct Attempt {
+    bool ok = false;
+    bool damaged = false;  ///< the file is not a sound database of this store
+    std::string reason;
+};
+
+// SQLite's reports of a damaged file run over several lines.
+std::string OneLine(std::string text) {
+    for (char& c : text) {
+        if (c == '\n' || c == '\r') c = ' ';
+    }
+    return text;
+}
+
+bool IsDamage(int rc) {
+    const int primary = rc & 0xff;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+void BindText(sqlite3_stmt* statement, int index, const std::string& text) {
+    sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+}
+
+/// Renames the file to a free "<file>.damaged-<UTC time>" and takes its journals along, since a journal left
+/// beside a fresh file would be replayed into it.
+std::filesystem::path MoveAside(const std::filesystem::path& file, std::error_code& ec) {
+    char stamp[32] = "";
+    const std::time_t now = std::time(nullptr);
+    if (const std::tm* utc = std::gmtime(&now)) std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", utc);
+    std::filesystem::path aside;
+    std::error_code probe;
+    for (int n = 0; n == 0 || std::filesystem::exists(aside, probe); ++n) {
+        aside = file;
+        aside += ".damaged-";
+        aside += stamp;
+        if (n > 0) {
+            aside += ".";
+            aside += std::to_string(n);
+        }
+    }
+    std::filesystem::rename(file, aside, ec);
+    if (ec) return aside;
+    for (const char* suffix : {"-wal", "-journal"}) {
+        std::filesystem::path journal = file;
+        journal += suffix;
+        std::filesystem::path journalAside = aside;
+        journalAside += suffix;
+        std::error_code ignored;
+        if (!std::filesystem::exists(journal, ignored)) continue;
+        std::filesystem::rename(journal, journalAside, ignored);
+        if (ignored) std::filesystem::remove(journal, ignored);
+    }
+    std::filesystem::path shm = file;
+    shm += "-shm";
+    std::filesystem::remove(shm, probe);
+    return aside;
+}
+
+}  // namespace
+
+struct PreferenceStore::Impl {
+    std::filesystem::path file;
+    Database db;
+    Statement select;
+    Statement write;
+    Statement erase;
+    std::mutex mutex;
+
+    Attempt Open(const std::string& name);
+    Statement Prepare(const char* sql, Attempt& attempt);
+    bool Exec(const char* sql, Attempt& attempt);
+    void Close();
+    void Report(const char* action, const std::string& key) const;
+
+    /// Looks the key up and hands its row to onRow, if there is one.
+    template <class OnRow>
+    bool Find(const std::string& key, OnRow&& onRow);
+    /// Binds the key to a changing statement, lets bindValue bind the rest, and commits the change.
+    template <class BindValue>
+    void Change(sqlite3_stmt* statement, const char* action, const std::string& key, BindValue&& bindValue);
+};
+
+Attempt PreferenceStore::Impl::Open(const std::string& name) {
+    Attempt attempt;
+    sqlite3* raw = nullptr;
+    const int rc = sqlite3_open_v2(name.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    db.reset(raw);
+    if (rc != SQLITE_OK) {
+        attempt.reason = raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc);
+        return attempt;
+    }
+    sqlite3_busy_timeout(db.get(), 2000);
+    // Everything that can find the file unsound runs before anything writes to it, so that a damaged file is
+    // moved aside exactly as it was found.
+    Statement check = Prepare("PRAGMA quick_check(1)", attempt);
+    if (!check) return attempt;
+    const int checkRc = sqlite3_step(check.get());
+    if (checkRc != SQLITE_ROW) {
+        attempt.damaged = IsDamage(checkRc);
+        attempt.reason = sqlite3_errmsg(db.get());
+        return attempt;
+    }
+    const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
+    if (!verdict || std::string(verdict) != "ok") {
+        attempt.damaged = true;
+        attempt.reason = verdict ? verdict : "quick check failed";
+        return attempt;
+    }
+    check.reset();
+    if (!Exec("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)", attempt)) return attempt;
+    select = Prepare("SELECT value FROM prefs WHERE key = ?1", attempt);
+    write = Prepare("INSERT OR REPLACE INTO prefs(key, value) VALUES(?1, ?2)", attempt);
+    erase = Prepare("DELETE FROM prefs WHERE key = ?1", attempt);
+    if (!select || !write || !erase) return attempt;
+    // A WAL commit is one append and one fsync: about four times faster here than a rollback journal, and with
+    // synchronous=FULL it survives power loss as well as a killed process.
+    if (!Exec("PRAGMA journal_mode=WAL", attempt) || !Exec("PRAGMA synchronous=FULL", attempt)) return attempt;
+    attempt.ok = true;
+    return attempt;
+}
+
+Statement PreferenceStore::Impl::Prepare(const char* sql, Attempt& attempt) {
+    sqlite3_stmt* raw = nullptr;
+    const int rc = sqlite3_prepare_v2(db.get(), sql, -1, &raw, nullptr);
+    if (rc != SQLITE_OK && attempt.reason.empty()) {
+        // A table of another shape under our name fails here with a plain error: not a store of ours.
+        attempt.damaged = IsDamage(rc) || rc == SQLITE_ERROR;
+        attempt.reason = sqlite3_errmsg(db.get());
+    }
+    return Statement(raw);
+}
+
+bool PreferenceStore::Impl::Exec(const char* sql, Attempt& attempt) {
+    const int rc = sqlite3_exec(db.get(), sql, nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        attempt.damaged = IsDamage(rc);
+        attempt.reason = sqlite3_errmsg(db.get());
+    }
+    return rc == SQLITE_OK;
+}
+
+void PreferenceStore::Impl::Close() {
+    select.reset();
+    write.reset();
+    erase.reset();
+    db.reset();
+}
+
+void PreferenceStore::Impl::Report(const char* action, const std::string& key) const {
+    std::fprintf(stderr, "vekt: preference store %s: cannot %s \"%s\" (%s)\n", PathToUtf8(file).c_str(), action,
+                 OneLine(key).c_str(), sqlite3_errmsg(db.get()));
+}
+
+template <class OnRow>
+bool PreferenceStore::Impl::Find(const std::string& key, OnRow&& onRow) {
+    std::lock_guard lock(mutex);
+    BindText(select.get(), 1, key);
+    const int rc = sqlite3_step(select.get());
+    if (rc == SQLITE_ROW) {
+        onRow(select.get());
+    } else if (rc != SQLITE_DONE) {
+        Report("read", key);
+    }
+    sqlite3_reset(select.get());
+    sqlite3_clear_bindings(select.get());
+    return rc == SQLITE_ROW;
+}
+
+template <class BindValue>
+void PreferenceStore::Impl::Change(sqlite3_stmt* statement, const char* action, const std::string& key,
+                                   BindValue&& bindValue) {
+    std::lock_guard lock(mutex);
+    BindText(statement, 1, key);
+    bindValue(statement);
+    if (sqlite3_step(statement) != SQLITE_DONE) Report(action, key);
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+}
+
+PreferenceStore::PreferenceStore(const std::filesystem::path& file) : impl(std::make_unique<Impl>()) {
+    impl->file = file;
+    std::error_code ec;
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+    const std::string name = PathToUtf8(file);
+    Attempt attempt = impl->Open(name);
+    if (attempt.ok) return;
+    impl->Close();
+    if (attempt.damaged) {
+        const std::filesystem::path aside = MoveAside(file, ec);
+        if (ec) {
+            attempt.reason += "; cannot move it aside: " + ec.message();
+        } else {
+            const Attempt fresh = impl->Open(name);
+            if (fresh.ok) {
+                std::fprintf(stderr, "vekt: preference store %s was damaged (%s); moved it to %s and started afresh\n",
+                             name.c_str(), OneLine(attempt.reason).c_str(), PathToUtf8(aside).c_str());
+                return;
+            }
+            impl->Close();
+            attempt.reason += "; moved it to " + PathToUtf8(aside) + " but a fresh store failed: " + fresh.reason;
+        }
+    }
+    impl->Open(":memory:");
+    std::fprintf(stderr, "vekt: cannot use preference store %s (%s); preferences last until the program ends\n",
+                 name.c_str(), OneLine(attempt.reason).c_str());
+}
+
+PreferenceStore::~PreferenceStore() = default;
+
+int PreferenceStore::GetInt(const std::string& key, int defaultValue) const {
+    int result = defaultValue;
+    impl->Find(key, [&](sqlite3_stmt* row) {
+        if (sqlite3_column_type(row, 0) != SQLITE_INTEGER) return;
+        const sqlite3_int64 value = sqlite3_column_int64(row, 0);
+        if (value >= INT_MIN && value <= INT_MAX) result = static_cast<int>(value);
+    });
+    return result;
+}
+
+std::string PreferenceStore::GetString(const std::string& key, const std::string& defaultValue) const {
+    std::string result = defaultValue;
+    impl->Find(key, [&](sqlite3_stmt* row) {
+        if (sqlite3_column_type(row, 0) != SQLITE_TEXT) return;
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, 0));
+        result.assign(text, static_cast<std::size_t>(sqlite3_column_bytes(row, 0)));
+    });
+    return result;
+}
+
+void PreferenceStore::SetInt(const std::string& key, int value) {
+    impl->Change(impl->write.get(), "write", key,
+                 [value](sqlite3_stmt* statement) { sqlite3_bind_int(statement, 2, value); });
+}
+
+void PreferenceStore::SetString(const std::string& key, const std::string& value) {
+    impl->Change(impl->write.get(), "write", key,
+                 [&value](sqlite3_stmt* statement) { BindText(statement, 2, value); });
+}
+
+void PreferenceStore::DeleteKey(const std::string& key) {
+    impl->Change(impl->erase.get(), "delete", key, [](sqlite3_stmt*) {});
+}
+
+bool PreferenceStore::HasKey(const std::string& key) const {
+    return impl->Find(key, [](sqlite3_stmt*) {});
+}
+
+const std::filesystem::path& PreferenceStore::File() const { return impl->file; }
+
+PreferenceStore& PreferenceStore::Current() {
+    if (PreferenceStore* store = installed.load()) return *store;
+    static PreferenceStore own(UserDataFolder() / "prefs.sqlite3");
+    return own;
+}
+
+void PreferenceStore::SetCurrent(PreferenceStore* store) { installed.store(store); }
+
+}  // namespace vekt

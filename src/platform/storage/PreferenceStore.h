@@ -1,0 +1,39 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace vekt {
+
+/// Integers and texts under text keys, kept in one SQLite file. Each write is on disk before it returns, so a
+/// crash never loses or corrupts what was stored before it. A value of the other kind reads as the default.
+class PreferenceStore {
+public:
+    /// Opens or creates the file. A damaged file is moved aside and a fresh store started; a file that cannot be
+    /// used at all leaves a store that lasts until the program ends. Never throws.
+    explicit PreferenceStore(const std::filesystem::path& file);
+    ~PreferenceStore();
+    PreferenceStore(const PreferenceStore&) = delete;
+    PreferenceStore& operator=(const PreferenceStore&) = delete;
+
+    int GetInt(const std::string& key, int defaultValue = 0) const;
+    std::string GetString(const std::string& key, const std::string& defaultValue = "") const;
+    void SetInt(const std::string& key, int value);
+    void SetString(const std::string& key, const std::string& value);
+    void DeleteKey(const std::string& key);
+    /// True when the key holds a value of either kind.
+    bool HasKey(const std::string& key) const;
+    const std::filesystem::path& File() const;
+
+    /// The installed store, or else the process's own, opened at first use as UserDataFolder()/"prefs.sqlite3".
+    static PreferenceStore& Current();
+    /// Installs the store that Current() answers; nullptr goes back to the process's own. Not owned.
+    static void SetCurrent(PreferenceStore* store);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl;
+};
+
+}  // namespace vekt

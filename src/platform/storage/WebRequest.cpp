@@ -1,0 +1,134 @@
+#include "platform/storage/WebRequest.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+#include <mutex>
+#include <system_error>
+
+namespace vekt {
+
+namespace {
+
+constexpr std::size_t kMaxBodyBytes = 64u << 20;
+
+CURLcode GlobalInit() {
+    static std::once_flag once;
+    static CURLcode result = CURLE_OK;
+    std::call_once(once, [] { result = curl_global_init(CURL_GLOBAL_DEFAULT); });
+    return result;
+}
+
+struct CleanupCurl {
+    void operator()(CURL* curl) const { curl_easy_cleanup(curl); }
+};
+
+// libcurl names the scheme in upper case in some versions and lower case in others.
+bool IsHttp(const char* scheme) {
+    if (!scheme) return false;
+    std::string prefix(scheme, std::min<std::size_t>(std::strlen(scheme), 4));
+    for (char& c : prefix) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return prefix == "http";
+}
+
+/// Where the worker's write callback puts the body.
+struct Sink {
+    const std::atomic<bool>* cancelled;
+    std::string* text;
+    bool overflow = false;
+};
+
+}  // namespace
+
+std::shared_ptr<WebRequest> WebRequest::Get(std::string url) {
+    std::shared_ptr<WebRequest> request(new WebRequest(std::move(url)));
+    if (const CURLcode rc = GlobalInit(); rc != CURLE_OK) {
+        request->Finish(curl_easy_strerror(rc));
+        return request;
+    }
+    try {
+        request->worker = std::thread(&WebRequest::Run, request.get());
+    } catch (const std::system_error& e) {
+        request->Finish(e.what());
+    }
+    return request;
+}
+
+WebRequest::WebRequest(std::string url_) : url(std::move(url_)) {}
+
+WebRequest::~WebRequest() {
+    cancelled.store(true);
+    if (worker.joinable()) worker.join();
+}
+
+bool WebRequest::IsDone() const { return done.load(std::memory_order_acquire); }
+
+bool WebRequest::Succeeded() const { return IsDone() && error.empty(); }
+
+const std::string& WebRequest::Text() const {
+    static const std::string none;
+    return IsDone() ? text : none;
+}
+
+std::string WebRequest::Error() const { return IsDone() ? error : std::string(); }
+
+void WebRequest::Finish(std::string failure) {
+    error = std::move(failure);
+    if (!error.empty() && !cancelled.load()) {
+        std::fprintf(stderr, "vekt: web GET %s failed: %s\n", url.c_str(), error.c_str());
+    }
+    done.store(true, std::memory_order_release);
+}
+
+void WebRequest::Run() {
+    const std::unique_ptr<CURL, CleanupCurl> curl(curl_easy_init());
+    if (!curl) return Finish("cannot start a transfer");
+    char curlError[CURL_ERROR_SIZE] = "";
+    Sink sink{&cancelled, &text};
+    const auto onData = +[](char* data, std::size_t size, std::size_t count, void* user) -> std::size_t {
+        auto* into = static_cast<Sink*>(user);
+        const std::size_t bytes = size * count;
+        if (into->cancelled->load()) return 0;
+        if (into->text->size() + bytes > kMaxBodyBytes) {
+            into->overflow = true;
+            return 0;
+        }
+        into->text->append(data, bytes);
+        return bytes;
+    };
+    // Called about once a second even while nothing arrives, so a cancel ends the transfer promptly.
+    const auto onProgress = +[](void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) -> int {
+        return static_cast<const std::atomic<bool>*>(user)->load() ? 1 : 0;
+    };
+    CURL* handle = curl.get();
+    curl_easy_setopt(handle, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "file,http,https");
+    curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(handle, CURLOPT_MAXREDIRS, 5L);
+    curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, 10L);
+    curl_easy_setopt(handle, CURLOPT_TIMEOUT, 30L);
+    curl_easy_setopt(handle, CURLOPT_ACCEPT_ENCODING, "");
+    curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, curlError);
+    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, onData);
+    curl_easy_setopt(handle, CURLOPT_WRITEDATA, static_cast<void*>(&sink));
+    curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, onProgress);
+    curl_easy_setopt(handle, CURLOPT_XFERINFODATA, static_cast<void*>(&cancelled));
+    const CURLcode rc = curl_easy_perform(handle);
+    if (cancelled.load()) return Finish("cancelled");
+    if (sink.overflow) return Finish("the response is larger than " + std::to_string(kMaxBodyBytes >> 20) + " MiB");
+    if (rc != CURLE_OK) return Finish(curlError[0] != '\0' ? curlError : curl_easy_strerror(rc));
+    char* scheme = nullptr;
+    curl_easy_getinfo(handle, CURLINFO_SCHEME, &scheme);
+    long status = 0;
+    curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
+    if (IsHttp(scheme) && (status < 200 || status > 299)) return Finish("HTTP status " + std::to_string(status));
+    Finish({});
+}
+
+}  // namespace vekt
