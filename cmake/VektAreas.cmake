@@ -31,6 +31,14 @@ function(vekt_area name dirs)
   set_property(GLOBAL APPEND PROPERTY VEKT_AREAS ${name})
 endfunction()
 
+# Another name for an area, for folders that are built as part of it.
+function(vekt_area_alias name area)
+  add_library(${name} INTERFACE)
+  target_link_libraries(${name} INTERFACE ${area})
+  set_property(GLOBAL PROPERTY VEKT_DEPS_${name} "${area}")
+  set_property(GLOBAL APPEND PROPERTY VEKT_AREAS ${name})
+endfunction()
+
 function(vekt_area_closure out)
   set(result "")
   set(todo ${ARGN})

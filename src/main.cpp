@@ -1,11 +1,52 @@
+#include <SDL.h>
+#include <unistd.h>
+
 #include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
 
 #include "platform/app/Application.h"
 #include "platform/scene/SceneManager.h"
 
-int main() {
+namespace {
+
+/// Whether a window can be opened here: SDL finds a video driver of a real display.
+bool HasDisplay() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const bool real = driver && std::string(driver) != "offscreen" && std::string(driver) != "dummy";
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return real;
+}
+
+/// Plays headless through the autoplay player that sits beside this program.
+int RunAutoplay(char** argv) {
+    std::error_code ec;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    const std::filesystem::path autoplay = (ec ? std::filesystem::path(argv[0]) : self).parent_path() / "vekt-autoplay";
+    std::vector<char*> args{const_cast<char*>(autoplay.c_str())};
+    for (char** a = argv + 1; *a; ++a) args.push_back(*a);
+    args.push_back(nullptr);
+    std::fflush(stdout);
+    execv(autoplay.c_str(), args.data());
+    std::fprintf(stderr, "vekt: cannot start %s\n", autoplay.c_str());
+    return 1;
+}
+
+}  // namespace
+
+int main(int, char** argv) {
+    if (!HasDisplay()) {
+        std::printf("Vekt: no display here, so the game plays itself headless (vekt-autoplay).\n");
+        return RunAutoplay(argv);
+    }
     vekt::ApplicationOptions options;
-    options.headless = true;
+    options.headless = false;
+    options.openWindow = true;
+    options.openAudio = true;
+    options.windowWidth = 540;
+    options.windowHeight = 960;
     options.firstScene = "StartUp";
     vekt::Application app(options);
     const auto errors = app.LoadFirstScene();

@@ -14,6 +14,7 @@
 #include "platform/storage/PreferenceStore.h"
 #include "platform/time/RoutineScheduler.h"
 #include "platform/time/Time.h"
+#include "platform/widgets/Widgets.h"
 
 namespace vekt {
 
@@ -99,6 +100,7 @@ void Application::Frame() {
     Time::BeginFrame(NextFrameTime());
     InputSystem::BeginFrame();
     PumpEvents();
+    Widgets::BeginFrame();
     physics_->Simulate(Time::DeltaTime());
     scenes_->RunStart();
     scenes_->RunUpdate();

@@ -1,18 +1,73 @@
 #include "platform/audio/AudioSystem.h"
 
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioVoices.h"
+
 namespace vekt {
 
 namespace {
 AudioSystem* g_current = nullptr;
+
+constexpr int kFrequency = 44100;
+constexpr int kChunkSize = 1024;
+constexpr int kChannels = 32;
+
+std::vector<const AudioClip*>& Decoded() {
+    static std::vector<const AudioClip*> clips;
+    return clips;
 }
+}  // namespace
 
 AudioSystem::AudioSystem() { g_current = this; }
+
 AudioSystem::~AudioSystem() {
+    Close();
     if (g_current == this) g_current = nullptr;
 }
 
 AudioSystem* AudioSystem::Current() { return g_current; }
 
-bool AudioSystem::Open() { return false; }
+bool AudioSystem::DeviceOpen() { return g_current && g_current->open_; }
+
+bool AudioSystem::Open() {
+    if (open_) return true;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        std::fprintf(stderr, "audio: no sound device (%s); playing silently\n", SDL_GetError());
+        return false;
+    }
+    Mix_Init(MIX_INIT_OGG);
+    if (Mix_OpenAudio(kFrequency, AUDIO_S16SYS, 2, kChunkSize) != 0) {
+        std::fprintf(stderr, "audio: no sound device (%s); playing silently\n", Mix_GetError());
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    Mix_AllocateChannels(kChannels);
+    open_ = true;
+    return true;
+}
+
+void AudioSystem::Close() {
+    if (!open_) return;
+    AudioVoices::DeviceClosing();
+    // Releasing a clip untracks it, so work on a copy.
+    const std::vector<const AudioClip*> decoded = Decoded();
+    for (const AudioClip* clip : decoded) clip->ReleaseChunk();
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    open_ = false;
+}
+
+void AudioSystem::TrackDecoded(const AudioClip* clip) { Decoded().push_back(clip); }
+
+void AudioSystem::UntrackDecoded(const AudioClip* clip) { std::erase(Decoded(), clip); }
 
 }  // namespace vekt

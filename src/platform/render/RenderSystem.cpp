@@ -1,26 +1,276 @@
 #include "platform/render/RenderSystem.h"
 
+#include <SDL.h>
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <glm/gtc/matrix_transform.hpp>
+#include <vector>
+
+#include "platform/core/Mathf.h"
+#include "platform/render/Camera.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/FrameTargets.h"
+#include "platform/render/Light.h"
+#include "platform/render/PngFile.h"
+#include "platform/render/SceneRenderer.h"
+#include "platform/scene/Transform.h"
+#include "platform/storage/Files.h"
+#include "platform/storage/Folders.h"
+
 namespace vekt {
 
 namespace {
+
 RenderSystem* g_current = nullptr;
+constexpr int kWantedSamples = 4;
+
+// Desktop GL 3.3 core first; GL ES 3.0 where that is all there is. Both run the same shaders.
+bool CreateWindowAndContext(const std::string& title, int width, int height, bool es, SDL_Window*& window,
+                            SDL_GLContext& context) {
+    SDL_GL_ResetAttributes();
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, es ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, es ? 0 : 3);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    // Frames are drawn off-window and copied in, so the window needs no depth of its own.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
+    window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                              SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window) return false;
+    context = SDL_GL_CreateContext(window);
+    if (context) return true;
+    SDL_DestroyWindow(window);
+    window = nullptr;
+    return false;
 }
 
+// The view when no camera is enabled: from the origin along +Z, as a default camera would see.
+ViewSetup DefaultView(float aspect, int height) {
+    ViewSetup view;
+    view.view = glm::scale(Matrix4(1.0f), glm::vec3(1.0f, 1.0f, -1.0f));
+    view.projection = glm::perspective(60.0f * Mathf::Deg2Rad, aspect, 0.1f, 500.0f);
+    view.tanHalfFov = std::tan(30.0f * Mathf::Deg2Rad);
+    view.heightPixels = height;
+    return view;
+}
+
+}  // namespace
+
+/// What lives only while the GL context does.
+struct GpuState {
+    FrameTargets targets;
+    SceneRenderer scene;
+};
+
 struct RenderSystem::Impl {
-    bool window = false;
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+    bool videoStarted = false;
+    int samples = 0;
+    std::unique_ptr<GpuState> gpu;
+    DrawList list;
+    std::vector<std::pair<int, std::function<void(int, int)>>> overlays;
+    int nextOverlay = 1;
+    FrameStats stats;
+
+    void Close() {
+        gpu.reset();
+        if (context) SDL_GL_DeleteContext(context);
+        if (window) SDL_DestroyWindow(window);
+        if (videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        context = nullptr;
+        window = nullptr;
+        videoStarted = false;
+    }
 };
 
 RenderSystem::RenderSystem() : impl_(std::make_unique<Impl>()) {}
+
 RenderSystem::~RenderSystem() {
+    impl_->Close();
     if (g_current == this) g_current = nullptr;
 }
 
 RenderSystem* RenderSystem::Current() { return g_current; }
 void RenderSystem::SetCurrent(RenderSystem* system) { g_current = system; }
 
-bool RenderSystem::OpenWindow(const std::string&, int, int) { return false; }
-bool RenderSystem::HasWindow() const { return impl_->window; }
-bool RenderSystem::HandleEvent(const SDL_Event&) { return false; }
-void RenderSystem::Render(float) {}
+bool RenderSystem::OpenWindow(const std::string& title, int width, int height) {
+    Impl& s = *impl_;
+    if (s.window) return true;
+    SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        std::fprintf(stderr, "vekt: no display: %s\n", SDL_GetError());
+        return false;
+    }
+    s.videoStarted = true;
+    bool es = false;
+    if (!CreateWindowAndContext(title, width, height, false, s.window, s.context)) {
+        es = true;
+        if (!CreateWindowAndContext(title, width, height, true, s.window, s.context)) {
+            std::fprintf(stderr, "vekt: no OpenGL 3.3 or OpenGL ES 3.0 window: %s\n", SDL_GetError());
+            s.Close();
+            return false;
+        }
+    }
+    // Adaptive sync where the driver has it, plain sync otherwise.
+    if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
+    GLint maxSamples = 0;
+    glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
+    s.samples = getenv("XS") ? atoi(getenv("XS")) : std::min(kWantedSamples, static_cast<int>(maxSamples));
+    s.gpu = std::make_unique<GpuState>();
+    if (!s.gpu->scene.Create(es)) {
+        std::fprintf(stderr, "vekt: the renderer's shaders do not build on this GL\n");
+        s.Close();
+        return false;
+    }
+    return true;
+}
+
+bool RenderSystem::HasWindow() const { return impl_->window != nullptr; }
+
+bool RenderSystem::HandleEvent(const SDL_Event& event) {
+    if (!impl_->window || event.type != SDL_KEYDOWN) return false;
+    const SDL_Keycode key = event.key.keysym.sym;
+    if (key != SDLK_F11 && key != SDLK_F12) return false;
+    if (event.key.repeat) return true;
+    if (key == SDLK_F11) {
+        SetFullscreen(!IsFullscreen());
+    } else if (const auto path = SaveScreenshotToUserFolder(); !path.empty()) {
+        std::fprintf(stderr, "vekt: screenshot %s\n", PathToUtf8(path).c_str());
+    }
+    return true;
+}
+
+void RenderSystem::Render(float /*alpha: bodies are read already interpolated from the physics world*/) {
+    Impl& s = *impl_;
+    if (!s.window) return;
+    const int width = DrawableWidth();
+    const int height = DrawableHeight();
+    // A minimised window has nothing to draw into.
+    if (width <= 0 || height <= 0) return;
+    GpuState& gpu = *s.gpu;
+    gpu.targets.Resize(width, height, s.samples);
+    const float aspect = static_cast<float>(width) / static_cast<float>(height);
+
+    Camera* camera = Camera::Main();
+    ViewSetup view = DefaultView(aspect, height);
+    Color horizon = Camera{}.background;
+    Color top = Camera{}.backgroundTop;
+    if (camera) {
+        view.view = camera->ViewMatrix();
+        view.projection = camera->ProjectionMatrix(aspect);
+        view.eye = camera->transform().position();
+        view.tanHalfFov = std::tan(Mathf::Clamp(camera->fieldOfView, 0.01f, 179.0f) * 0.5f * Mathf::Deg2Rad);
+        horizon = camera->background;
+        top = camera->backgroundTop;
+    }
+    s.list.Build(view, camera != nullptr, aspect);
+
+    LightSetup light;
+    if (Light* sun = Light::Main()) {
+        light.direction = sun->Direction();
+        light.color = {sun->color.r * sun->intensity, sun->color.g * sun->intensity, sun->color.b * sun->intensity};
+        light.shadows = sun->shadows && !getenv("XNOSHADOW");
+    } else {
+        light.color = Color::Black();
+        light.shadows = false;
+    }
+
+    s.stats = {};
+    gpu.scene.Draw(s.list, view, light, horizon, top, gpu.targets.Scene(), width, height, s.stats);
+    gpu.targets.Resolve();
+
+    glBindFramebuffer(GL_FRAMEBUFFER, gpu.targets.Resolved());
+    glViewport(0, 0, width, height);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    // A pass may remove itself or add another; run the list as it stood.
+    const auto overlays = s.overlays;
+    for (const auto& [id, draw] : overlays) draw(width, height);
+    glDisable(GL_BLEND);
+
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, gpu.targets.Resolved());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    SDL_GL_SwapWindow(s.window);
+
+    s.list.SendVisibilityNotices();
+}
+
+bool RenderSystem::SaveScreenshot(const std::filesystem::path& path) const {
+    const Impl& s = *impl_;
+    if (!s.window || s.gpu->targets.Width() == 0) return false;
+    const int width = s.gpu->targets.Width();
+    const int height = s.gpu->targets.Height();
+    std::vector<unsigned char> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, s.gpu->targets.Resolved());
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    // The frame is opaque on screen whatever blending left in its alpha.
+    for (std::size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 255;
+    if (WritePng(path, width, height, pixels.data())) return true;
+    std::fprintf(stderr, "vekt: cannot write the screenshot %s\n", PathToUtf8(path).c_str());
+    return false;
+}
+
+std::filesystem::path RenderSystem::SaveScreenshotToUserFolder() const {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    const std::filesystem::path folder = UserDataFolder() / "screenshots";
+    std::filesystem::path path = folder / (std::string("vekt-") + stamp + ".png");
+    // Two shots in the same second get numbered rather than overwritten.
+    for (int n = 2; FileExists(path); ++n) path = folder / (std::string("vekt-") + stamp + "-" + std::to_string(n) + ".png");
+    return SaveScreenshot(path) ? path : std::filesystem::path{};
+}
+
+const FrameStats& RenderSystem::LastFrameStats() const { return impl_->stats; }
+
+int RenderSystem::AddOverlay(std::function<void(int width, int height)> draw) {
+    const int id = impl_->nextOverlay++;
+    impl_->overlays.emplace_back(id, std::move(draw));
+    return id;
+}
+
+void RenderSystem::RemoveOverlay(int id) {
+    std::erase_if(impl_->overlays, [id](const auto& entry) { return entry.first == id; });
+}
+
+int RenderSystem::DrawableWidth() const {
+    int width = 0;
+    if (impl_->window) SDL_GL_GetDrawableSize(impl_->window, &width, nullptr);
+    return width;
+}
+
+int RenderSystem::DrawableHeight() const {
+    int height = 0;
+    if (impl_->window) SDL_GL_GetDrawableSize(impl_->window, nullptr, &height);
+    return height;
+}
+
+void RenderSystem::SetWindowSize(int width, int height) {
+    if (impl_->window) SDL_SetWindowSize(impl_->window, width, height);
+}
+
+void RenderSystem::SetFullscreen(bool fullscreen) {
+    if (impl_->window) SDL_SetWindowFullscreen(impl_->window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+bool RenderSystem::IsFullscreen() const {
+    return impl_->window && (SDL_GetWindowFlags(impl_->window) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+SDL_Window* RenderSystem::Window() const { return impl_->window; }
 
 }  // namespace vekt

@@ -1,11 +1,20 @@
 #pragma once
 
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
 union SDL_Event;
+struct SDL_Window;
 
 namespace vekt {
+
+/// What the last frame drawn cost.
+struct FrameStats {
+    int drawCalls = 0;       ///< Draw calls of the 3D passes (shadow and main), overlays not counted.
+    long long triangles = 0; ///< Triangles those calls submitted.
+};
 
 /// The window, its GL context and the drawing of each frame. Headless applications make none.
 class RenderSystem {
@@ -25,6 +34,27 @@ public:
     bool HandleEvent(const SDL_Event& event);
     /// Draws the frame, bodies placed alpha of the way between their last two physics steps, and presents it.
     void Render(float alpha);
+
+    /// Writes the last frame drawn (overlays included) as a PNG; answers whether it could.
+    bool SaveScreenshot(const std::filesystem::path& path) const;
+    /// Saves a screenshot named by the time into screenshots/ of the per-user folder; answers its path or empty.
+    std::filesystem::path SaveScreenshotToUserFolder() const;
+    const FrameStats& LastFrameStats() const;
+
+    /// Adds a drawing pass run after the 3D scene, before the frame is shown, with the drawable size in pixels.
+    /// Passes run in the order added, with depth testing off and alpha blending on. Answers an id for removal.
+    int AddOverlay(std::function<void(int width, int height)> draw);
+    void RemoveOverlay(int id);
+
+    /// The size of the drawing surface in pixels (larger than the window's size on high-density screens).
+    int DrawableWidth() const;
+    int DrawableHeight() const;
+    /// Resizes the window, in window units.
+    void SetWindowSize(int width, int height);
+    void SetFullscreen(bool fullscreen);
+    bool IsFullscreen() const;
+    /// Null when no window is open.
+    SDL_Window* Window() const;
 
 private:
     struct Impl;

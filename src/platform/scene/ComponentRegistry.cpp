@@ -186,12 +186,13 @@ void BindListener(const Json& binding, LoadContext& ctx, const std::string& wher
     const std::string target = binding["target"].get<std::string>();
     const std::string typeName = binding["component"].get<std::string>();
     const std::string methodName = binding["method"].get<std::string>();
-    const bool hasArg = binding.contains("arg");
-    const Json arg = hasArg ? binding["arg"] : Json();
+    const bool givenArg = binding.contains("arg");
+    const Json arg = givenArg ? binding["arg"] : Json();
 
     if (typeName == "GameObject") {
         if (methodName != "SetActive") return ctx.Error(where + "/method", "GameObject has only SetActive");
         ArgValue constant;
+        const bool hasArg = givenArg;
         if (hasArg && !ConstantArg(arg, ArgKind::Bool, constant)) {
             return ctx.Error(where + "/arg", "expected true or false");
         }
@@ -214,13 +215,17 @@ void BindListener(const Json& binding, LoadContext& ctx, const std::string& wher
     const MethodInfo* method = type->FindMethod(methodName);
     if (!method) return ctx.Error(where + "/method", typeName + " has no bindable method \"" + methodName + "\"");
     ArgValue constant;
+    bool hasArg = givenArg;
     if (hasArg) {
         if (method->arg == ArgKind::None) return ctx.Error(where + "/arg", methodName + " takes no argument");
         if (!ConstantArg(arg, method->arg, constant)) {
             return ctx.Error(where + "/arg", std::string("expected ") + ArgKindName(method->arg));
         }
     } else if (method->arg != ArgKind::None && !Convertible(signalArg, method->arg)) {
-        return ctx.Error(where, methodName + " needs an \"arg\": " + ArgKindName(method->arg));
+        // A method with a default argument may be bound without one, as a call without it would be written.
+        if (!method->defaultArg) return ctx.Error(where, methodName + " needs an \"arg\": " + ArgKindName(method->arg));
+        constant = *method->defaultArg;
+        hasArg = true;
     }
     auto call = method->call;
     ctx.Defer([=, &ctx] {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <memory>
 #include <string>
 #include <typeindex>
@@ -27,6 +28,7 @@ struct MethodInfo {
     std::string name;
     ArgKind arg = ArgKind::None;
     std::function<void(Component&, const ArgValue&)> call;
+    std::optional<ArgValue> defaultArg;  ///< Used when a binding gives no argument and the signal has none.
 };
 
 /// What the registry knows of one component type; fields and methods include those of its bases.
@@ -100,6 +102,14 @@ public:
         info_.methods.push_back(MethodInfo{name, ArgKindOf<Arg>(), [fn](Component& c, const ArgValue& v) {
                                                (static_cast<T&>(c).*fn)(ArgAs<Arg>(v));
                                            }});
+        return *this;
+    }
+
+    /// A method with one argument that a binding may leave out, as the default argument of a C++ call.
+    template <class C, class A>
+    ComponentType& Method(const std::string& name, void (C::*fn)(A), std::remove_cvref_t<A> defaultArg) {
+        Method(name, fn);
+        info_.methods.back().defaultArg = ArgValue(defaultArg);
         return *this;
     }
 

@@ -1,0 +1,62 @@
+#include "game_flow/InputManager.h"
+
+#include "game_flow/RudeRuruManager.h"
+#include "platform/device/Device.h"
+#include "platform/input/VirtualButtons.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "platform/time/Time.h"
+#include "ui/MenuPause.h"
+
+namespace vekt {
+
+namespace {
+// A hold-off runs out on the game clock, so it stands still while a menu has stopped the game.
+void Tick(float& timer, bool& ready) {
+    if (timer <= 0.0f) {
+        ready = true;
+    } else if (!ready) {
+        timer -= Time::DeltaTime();
+    }
+}
+}  // namespace
+
+void InputManager::Update() {
+    UpdateTimers();
+    if (VirtualButtons::GetButton("Cancel")) {
+        if (MenuPause* menu = menuPause.Get()) menu->ShowMenu(true);
+    }
+    if (VirtualButtons::GetButton("RudeRuru")) CheckRudeRuru();
+    if (VirtualButtons::GetButton("ShakeBox")) CheckShakeBox();
+}
+
+void InputManager::UpdateTimers() {
+    Tick(rudeRuruTimer, readyToDrop);
+    Tick(shakeBoxTimer, readyToShake);
+}
+
+void InputManager::CheckRudeRuru() {
+    if (!readyToDrop) return;
+    if (RudeRuruManager* manager = rudeRuruManager.Get()) manager->RudeRuru();
+    readyToDrop = false;
+    rudeRuruTimer = rudeRuruHiatus;
+}
+
+void InputManager::CheckShakeBox() {
+    if (!readyToShake) return;
+    if (RudeRuruManager* manager = rudeRuruManager.Get()) manager->Shake();
+    readyToShake = false;
+    shakeBoxTimer = shakeBoxHiatus;
+}
+
+void InputManager::LeaveApp() { Device::Quit(); }
+
+VEKT_COMPONENT(InputManager) {
+    t.Field("rudeRuruManager", &InputManager::rudeRuruManager)
+        .Field("rudeRuruHiatus", &InputManager::rudeRuruHiatus)
+        .Field("shakeBoxHiatus", &InputManager::shakeBoxHiatus)
+        .Field("menuPause", &InputManager::menuPause)
+        .Method("SetClearSavedLangPrefOnExit", &InputManager::SetClearSavedLangPrefOnExit)
+        .Method("Quit", &InputManager::Quit);
+}
+
+}  // namespace vekt

@@ -1,0 +1,152 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/core/Color.h"
+#include "platform/core/WallClock.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Prefab.h"
+#include "platform/scene/Ref.h"
+#include "platform/scene/Signal.h"
+
+namespace vekt {
+
+class AudioClip;
+class AudioSource;
+class Dropper;
+class DropperContainerSet;
+class GameObject;
+class VirtualCameraManager;
+
+/// Runs a game from the choice of game type to its end: owns the ball and shake stocks, counts what the installed
+/// level set reports, decides completion, waits, then moves to the next level with the collected balls or ends
+/// the game when none was collected.
+class RudeRuruManager : public Component {
+public:
+    /// Largest value the ball counters may be asked to reach.
+    static constexpr int ballCountersLimit = 999;
+    /// Largest value the shake counter may be asked to reach.
+    static constexpr int shakeCounterLimit = 9999;
+
+    std::vector<Prefab> dcsTempalteList;              ///< Level set templates in level order.
+    bool isRandomized = false;                        ///< Next level drawn at random instead of in sequence.
+    int startingBallCount = 100;                      ///< Ball stock at the start of a game.
+    int startingShakeCount = 20;                      ///< Shake stock at the start of every level.
+    float delayBeforeNormalAdvancement = 10.0f;       ///< Real seconds after a normal completion.
+    float delayBeforePerfectCompletionAdvancement = 3.0f;  ///< Real seconds after a perfect completion.
+    int bonusBallCountPerfectCompletion = 10;
+    int bonusShakeCountPerfectCompletion = 10;
+    int bonusBallCountRequested = 10;
+    int bonusShakeCountRequested = 10;
+    Color counterAccumulatedBallOnColor{1.0f, 1.0f, 1.0f, 1.0f};
+    Color counterBallOnColor{1.0f, 0.92156863f, 0.015686275f, 1.0f};
+    Color counterShakeOnColor{0.0f, 1.0f, 1.0f, 1.0f};
+    Ref<VirtualCameraManager> vcManager;
+    std::shared_ptr<const AudioClip> rudeRuruSound;
+    std::shared_ptr<const AudioClip> noBallSound;
+    std::shared_ptr<const AudioClip> noShakeSound;
+    std::shared_ptr<const AudioClip> collectBallSound;
+    std::shared_ptr<const AudioClip> shakeContainerSound;
+    std::shared_ptr<const AudioClip> startGameSound;
+    std::shared_ptr<const AudioClip> noMoreMoveSound;
+    std::shared_ptr<const AudioClip> completionSound;
+    std::shared_ptr<const AudioClip> bonusSound;
+    /// Raised when the wait after a completion is over, before the game moves on or ends; the counters still
+    /// hold the finished level.
+    Signal<> LevelFinished;
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+    /// Begins a game at selectedLevel, or at the game type's first level when -1. A level outside the template
+    /// list starts nothing.
+    void StartNewGame(int selectedLevel = -1);
+    /// Starts a new game with the level order of the chosen game type.
+    void SetSelectedGameType();
+    /// Lets play run after the ready screen.
+    void StartPlaying();
+    /// Drops one ball if the stock allows.
+    void RudeRuru();
+    /// Shakes the container if the stock allows; a shake the container refuses costs nothing.
+    void Shake();
+    /// Adds balls to the stock; -1 means bonusBallCountRequested, a value <= 0 does nothing.
+    void AddBalls(int value = -1);
+    /// Adds shakes to the stock; -1 means bonusShakeCountRequested, a value <= 0 does nothing.
+    void AddShakes(int value = -1);
+    void IncreaseBallsDropped();
+    void DecreaseBallCount();
+    void IncreaseBallsCollected();
+    void Pause() { paused = true; }
+    void Resume() { paused = false; }
+    /// Reloads the current scene, which creates every component anew.
+    void Restart();
+    bool IsMusicOn() const { return isMusicOn; }
+    void SetMusic(bool tgt) { isMusicOn = tgt; }
+    bool IsVibrationOn() const { return isVibrationOn; }
+    void SetVibration(bool tgt) { isVibrationOn = tgt; }
+
+    /// Removes the installed level set with the balls still in it.
+    void ClearCurrentDropperContainerSet();
+    /// Connects the installed level set's signals to the counters and takes its dropper.
+    void ConfigureDropperContainerSet();
+    /// Makes dcs the installed set and connects it; neither removes the previous set nor places the camera.
+    void AssignDropperContainerSet(DropperContainerSet* dcs);
+    /// Places the follow camera for the installed level set.
+    void ConfigureVirtualCamera();
+    /// Turns the camera pivot about its vertical axis by val degrees.
+    void RotateCamAroundTarget(float val);
+    /// Tilts the camera pivot about its sideways axis by val degrees.
+    void TiltCamAroundTarget(float val);
+
+    int BallCount() const { return ballCount; }
+    int ShakeCount() const { return shakeCount; }
+    int AccumulatedBalls() const { return accumulatedBalls; }
+    int LevelPlayed() const { return levelPlayed; }
+    int BallBonus() const { return ballBonus; }
+    int ShakeBonus() const { return shakeBonus; }
+    int BallsDropped() const { return ballsDropped; }
+    int BallsCollected() const { return ballsCollected; }
+    int BallsDetained() const { return ballsDetained; }
+    int CurrentLevel() const { return currentLevel; }
+    bool IsCompleted() const { return completed; }
+    bool IsPerfectCompletion() const { return perfectCompletion; }
+    bool IsPaused() const { return paused; }
+    WallClock::TimePoint StartTime() const { return startTime; }
+    Ref<Dropper> CurrentDropper() const { return currentDropper; }
+    Ref<DropperContainerSet> CurrentDropperContainerSet() const { return dropperContainerSet; }
+    Ref<GameObject> VCHolder() const { return vcHolder; }
+
+private:
+    bool IsLevel(int index) const { return index >= 0 && index < static_cast<int>(dcsTempalteList.size()); }
+    void ResetCounters(int ballsPassed);
+    void RetrieveCurrentLevelDropperContainerSet();
+    void CheckCompletion();
+    Routine CheckAdvanceLevel(float delay);
+    void PlayOnce(const std::shared_ptr<const AudioClip>& clip);
+
+    WallClock::TimePoint startTime{};
+    int accumulatedBalls = 0;
+    int levelPlayed = 0;
+    int ballCount = 0;
+    int shakeCount = 0;
+    int ballBonus = 0;
+    int shakeBonus = 0;
+    int ballsDropped = 0;
+    int ballsCollected = 0;
+    int ballsDetained = 0;
+    int currentLevel = 0;
+    bool completed = false;
+    bool perfectCompletion = false;
+    bool paused = false;
+    Ref<AudioSource> audsrc;
+    bool isMusicOn = false;
+    bool isVibrationOn = true;
+    Ref<Dropper> currentDropper;
+    Ref<DropperContainerSet> dropperContainerSet;
+    Ref<GameObject> vcHolder;
+    RoutineHandle advancement;  ///< The wait after the latest completion.
+};
+
+}  // namespace vekt

@@ -1,0 +1,93 @@
+#include "platform/audio/AudioClip.h"
+
+#include <SDL_mixer.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <map>
+
+#include "platform/audio/AudioSystem.h"
+#include "platform/audio/ClipLength.h"
+#include "platform/storage/Files.h"
+#include "platform/storage/Folders.h"
+
+namespace vekt {
+
+namespace {
+
+std::map<std::string, std::shared_ptr<const AudioClip>>& Cache() {
+    static std::map<std::string, std::shared_ptr<const AudioClip>> cache;
+    return cache;
+}
+
+std::shared_ptr<const AudioClip> Fail(const std::string& message, std::string* error) {
+    if (error) {
+        *error = message;
+    } else {
+        std::fprintf(stderr, "audio: %s\n", message.c_str());
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+AudioClip::~AudioClip() { ReleaseChunk(); }
+
+std::shared_ptr<const AudioClip> AudioClip::Load(const std::string& assetPath, std::string* error) {
+    auto& cache = Cache();
+    if (auto it = cache.find(assetPath); it != cache.end()) return it->second;
+    std::string fault;
+    auto clip = LoadFile(PathCombine(AssetFolder(), PathFromUtf8(assetPath)), &fault);
+    if (!clip) return Fail("sound \"" + assetPath + "\": " + fault, error);
+    cache.emplace(assetPath, clip);
+    return clip;
+}
+
+std::shared_ptr<const AudioClip> AudioClip::LoadFile(const std::filesystem::path& file, std::string* error) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return Fail("cannot read " + PathToUtf8(file), error);
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::string fault;
+    const auto length = ClipLength(bytes, &fault);
+    if (!length) return Fail(PathToUtf8(file) + " is " + fault, error);
+    auto clip = std::make_shared<AudioClip>();
+    clip->name = PathToUtf8(file.stem());
+    clip->length = *length;
+    clip->file_ = file;
+    return clip;
+}
+
+Mix_Chunk* AudioClip::Chunk() const {
+    if (chunk_ || decodeFailed_ || !AudioSystem::DeviceOpen()) return chunk_;
+    chunk_ = Mix_LoadWAV(PathToUtf8(file_).c_str());
+    if (!chunk_) {
+        decodeFailed_ = true;
+        std::fprintf(stderr, "audio: cannot decode %s (%s)\n", PathToUtf8(file_).c_str(), Mix_GetError());
+        return nullptr;
+    }
+    AudioSystem::TrackDecoded(this);
+    return chunk_;
+}
+
+void AudioClip::ReleaseChunk() const {
+    if (!chunk_) return;
+    Mix_FreeChunk(chunk_);
+    chunk_ = nullptr;
+    AudioSystem::UntrackDecoded(this);
+}
+
+void FieldCodec<std::shared_ptr<const AudioClip>>::Read(const Json& j, std::shared_ptr<const AudioClip>& out,
+                                                         LoadContext& ctx, const std::string& where) {
+    if (j.is_null()) {
+        out = nullptr;
+        return;
+    }
+    if (!j.is_string()) return ctx.Error(where, "expected the path of a sound");
+    std::string error;
+    auto clip = AudioClip::Load(j.get<std::string>(), &error);
+    if (!clip) return ctx.Error(where, error);
+    out = std::move(clip);
+}
+
+}  // namespace vekt

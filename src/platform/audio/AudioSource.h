@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/audio/AudioClip.h"
+#include "platform/core/Vector3.h"
+#include "platform/scene/Component.h"
+
+namespace vekt {
+
+/// Plays clips for its object. Scene fields: clip, loop, playOnAwake, volume.
+/// While the global pause is set (AudioListener) sounds already going are held and new ones do not start.
+class AudioSource : public Component {
+public:
+    AudioSource() = default;
+    ~AudioSource() override;
+
+    std::shared_ptr<const AudioClip> clip;
+    bool loop = false;
+    bool playOnAwake = false;
+    float volume = 1.0f;  ///< 0 to 1; a change reaches a sound already playing.
+
+    void Awake() override;
+    void Update() override;
+
+    /// Starts clip from its beginning, replacing what this source played with Play before.
+    void Play();
+    /// Plays a clip once beside the main one, at volume times this source's volume.
+    void PlayOneShot(std::shared_ptr<const AudioClip> oneShot, float volumeScale = 1.0f);
+    /// Stops every sound of this source.
+    void Stop();
+    /// The clip started with Play is still sounding (held by the global pause counts as sounding). With no audio
+    /// device a clip counts as playing for its length of real time, so logic waiting for its end still works.
+    bool IsPlaying() const;
+
+    /// Plays a clip once at a world point: quieter with distance from the main camera and panned to its side.
+    static void PlayClipAtPoint(std::shared_ptr<const AudioClip> clip, Vector3 point, float volume = 1.0f);
+
+private:
+    int voice_ = 0;                ///< The sound started by Play; 0 is none.
+    float voiceVolume_ = 1.0f;     ///< The volume voice_ was last given.
+    std::vector<int> oneShots_;
+};
+
+}  // namespace vekt

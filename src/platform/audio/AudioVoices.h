@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+
+namespace vekt {
+
+class AudioClip;
+
+/// How loud a new sound is in each ear, 0 to 1.
+struct VoiceMix {
+    float volume = 1.0f;
+    float left = 1.0f;
+    float right = 1.0f;
+};
+
+/// Every sound going on, by id (0 is none). A sound plays on a mixer channel when a device is open; otherwise,
+/// or when its clip cannot be mixed, it lasts its clip's length of real time, held while the pause is set.
+class AudioVoices {
+public:
+    /// Starts a sound; 0 (nothing starts) while paused or for a null clip.
+    static int Start(std::shared_ptr<const AudioClip> clip, bool loop, VoiceMix mix);
+    static void Stop(int id);
+    static bool Playing(int id);
+    static void SetVolume(int id, float volume);
+
+    static void SetPause(bool paused);
+    static bool Paused();
+
+    /// Stops every sound, as the device closes.
+    static void DeviceClosing();
+};
+
+}  // namespace vekt

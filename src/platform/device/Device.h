@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+namespace vekt {
+
+/// How the device is held. On desktop the window's shape stands for it: taller than wide is portrait.
+enum class DeviceOrientation { Unknown, Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight, FaceUp, FaceDown };
+
+enum class RuntimePlatform { LinuxDesktop, WindowsDesktop, Android, Other };
+
+/// The machine the game runs on.
+class Device {
+public:
+    static DeviceOrientation Orientation();
+    /// One short vibration where the device has a haptic motor; nothing otherwise.
+    static void Vibrate();
+    /// A network interface other than loopback is up; nothing is contacted.
+    static bool InternetReachable();
+    static RuntimePlatform Platform();
+    /// The application's version, "major.minor.patch".
+    static std::string Version();
+    /// Asks the application to quit at the end of the frame.
+    static void Quit();
+    /// Opens a link in the browser or store; answers whether the system took it.
+    static bool OpenURL(const std::string& url);
+};
+
+}  // namespace vekt

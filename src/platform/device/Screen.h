@@ -1,0 +1,29 @@
+#pragma once
+
+namespace vekt {
+
+/// How the game wants the screen turned; AutoRotation follows the device.
+enum class ScreenOrientation { Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight, AutoRotation };
+
+/// Screen-sleep time-outs besides a number of seconds.
+struct SleepTimeout {
+    static constexpr int kNeverSleep = -1;
+    static constexpr int kSystemSetting = -2;
+};
+
+/// The drawing surface and its settings.
+class Screen {
+public:
+    /// Drawable size in pixels of the window; with none, the application's window size setting.
+    static int Width();
+    static int Height();
+
+    /// The orientation setting; with AutoRotation the screen turns as Device::Orientation() reports.
+    static inline ScreenOrientation orientation = ScreenOrientation::AutoRotation;
+
+    /// Seconds of no input before the screen dims, or a SleepTimeout value.
+    static int GetSleepTimeout();
+    static void SetSleepTimeout(int seconds);
+};
+
+}  // namespace vekt

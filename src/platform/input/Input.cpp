@@ -1,0 +1,108 @@
+#include "platform/input/Input.h"
+
+#include <cassert>
+
+#include "platform/input/InputState.h"
+
+namespace vekt {
+
+namespace {
+
+const ButtonEdges* MouseButton(int button) {
+    if (button < 0 || button >= Input::kMouseButtons) return nullptr;
+    return &InputState::Current().mouse[static_cast<std::size_t>(button)];
+}
+
+const ButtonEdges* KeyState(Key key) {
+    const int code = static_cast<int>(key);
+    if (code < 0 || code >= InputState::kKeyCount) return nullptr;
+    return &InputState::Current().keys[static_cast<std::size_t>(code)];
+}
+
+Touch* ActiveTouch(int fingerId) {
+    for (auto& t : InputState::Current().touches) {
+        if (t.fingerId == fingerId && t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled) return &t;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+bool Input::GetMouseButton(int button) {
+    const auto* b = MouseButton(button);
+    return b && b->held;
+}
+
+bool Input::GetMouseButtonDown(int button) {
+    const auto* b = MouseButton(button);
+    return b && b->down;
+}
+
+bool Input::GetMouseButtonUp(int button) {
+    const auto* b = MouseButton(button);
+    return b && b->up;
+}
+
+Vector2 Input::MousePosition() { return InputState::Current().mousePosition; }
+
+int Input::TouchCount() { return static_cast<int>(InputState::Current().touches.size()); }
+
+Touch Input::GetTouch(int index) {
+    assert(index >= 0 && index < TouchCount() && "touch index out of range");
+    return InputState::Current().touches[static_cast<std::size_t>(index)];
+}
+
+bool Input::GetKey(Key key) {
+    const auto* k = KeyState(key);
+    return k && k->held;
+}
+
+bool Input::GetKeyDown(Key key) {
+    const auto* k = KeyState(key);
+    return k && k->down;
+}
+
+bool Input::GetKeyUp(Key key) {
+    const auto* k = KeyState(key);
+    return k && k->up;
+}
+
+void Input::InjectMouse(Vector2 position) { InputState::Current().mousePosition = position; }
+
+void Input::InjectMouse(Vector2 position, int button, bool down) {
+    assert(button >= 0 && button < kMouseButtons && "no such mouse button");
+    InjectMouse(position);
+    InputState::Current().mouse[static_cast<std::size_t>(button)].Set(down);
+}
+
+void Input::InjectTouch(int fingerId, Vector2 position, TouchPhase phase) {
+    Touch* touch = ActiveTouch(fingerId);
+    if (!touch) {
+        // A finger first seen moving went down unseen and begins here; one first seen lifting is ignored.
+        if (phase == TouchPhase::Ended || phase == TouchPhase::Canceled) return;
+        InputState::Current().touches.push_back(Touch{fingerId, position, {}, TouchPhase::Began});
+        return;
+    }
+    touch->deltaPosition += position - touch->position;
+    touch->position = position;
+    switch (phase) {
+        case TouchPhase::Began:
+        case TouchPhase::Moved:
+            if (touch->phase != TouchPhase::Began) touch->phase = TouchPhase::Moved;
+            break;
+        case TouchPhase::Stationary:
+            break;
+        case TouchPhase::Ended:
+        case TouchPhase::Canceled:
+            touch->phase = phase;
+            break;
+    }
+}
+
+void Input::InjectKey(Key key, bool down) {
+    const int code = static_cast<int>(key);
+    assert(code >= 0 && code < InputState::kKeyCount && "no such key");
+    InputState::Current().keys[static_cast<std::size_t>(code)].Set(down);
+}
+
+}  // namespace vekt

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/core/Vector2.h"
+#include "platform/input/Key.h"
+#include "platform/input/Touch.h"
+
+namespace vekt {
+
+/// The pointer, touches and keys as the current frame sees them. Positions are in drawable pixels with the
+/// origin at the bottom left. What went down or up stays visible until the end of the frame that saw it, so
+/// input injected between two frames is seen by the next one.
+/// Touches also move the mouse (button 0), as the platform reports them; the mouse makes no touches.
+class Input {
+public:
+    static constexpr int kMouseButtons = 3;  ///< 0 left, 1 right, 2 middle.
+
+    static bool GetMouseButton(int button);
+    static bool GetMouseButtonDown(int button);
+    static bool GetMouseButtonUp(int button);
+    static Vector2 MousePosition();
+
+    static int TouchCount();
+    /// Touch index in [0, TouchCount()), in the order the fingers went down.
+    static Touch GetTouch(int index);
+
+    static bool GetKey(Key key);
+    static bool GetKeyDown(Key key);
+    static bool GetKeyUp(Key key);
+
+    /// Moves the mouse.
+    static void InjectMouse(Vector2 position);
+    /// Moves the mouse, then presses (down) or releases a button there.
+    static void InjectMouse(Vector2 position, int button, bool down);
+    /// Puts a finger down (Began), moves it (Moved; Stationary keeps it) or lifts it (Ended, Canceled).
+    static void InjectTouch(int fingerId, Vector2 position, TouchPhase phase);
+    static void InjectKey(Key key, bool down);
+};
+
+}  // namespace vekt

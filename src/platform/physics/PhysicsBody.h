@@ -1,0 +1,100 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include <LinearMath/btTransform.h>
+
+#include "platform/core/Quaternion.h"
+#include "platform/core/Vector3.h"
+#include "platform/physics/Collider.h"
+
+class btCollisionObject;
+class btCollisionShape;
+class btCompoundShape;
+class btRigidBody;
+
+namespace vekt {
+
+class GameObject;
+class Rigidbody;
+
+/// What the world keeps of one registered collider between steps.
+struct ColliderEntry {
+    Collider* collider = nullptr;
+    unsigned long long seenStamp = 0;  ///< Change stamp of its transform when the world last looked.
+    bool active = false;
+    bool trigger = false;
+    bool moved = true;
+    ColliderShape shape;  ///< Settings seen last, to notice changes made from code.
+    Vector3 center{};
+};
+
+/// Surface values a Bullet shape carries for the contact callback.
+struct SurfaceValues {
+    float friction = 0.6f;
+    float bounciness = 0.0f;
+};
+
+/// One object in the Bullet world: a body made of the colliders of one Rigidbody, a single collider that
+/// follows its transform, or a trigger volume. Owned by the physics world, which adds and removes it.
+class PhysicsBody {
+public:
+    enum class Kind { Dynamic, Kinematic, Static, Trigger };
+
+    /// One collider's shape, in world units, placed relative to the body's object (position and rotation only).
+    struct Part {
+        ColliderShape::Kind kind = ColliderShape::Kind::Box;
+        Vector3 dims{};  ///< Sphere: radius in x. Box: half extents.
+        Vector3 position{};
+        Quaternion rotation{};
+        bool operator==(const Part&) const = default;
+    };
+
+    PhysicsBody(int id, Kind kind, const void* key);
+    ~PhysicsBody();
+    PhysicsBody(const PhysicsBody&) = delete;
+    PhysicsBody& operator=(const PhysicsBody&) = delete;
+
+    const int id;             ///< Creation order; orders contact pairs.
+    Kind kind;
+    const void* key;          ///< The Rigidbody or ColliderEntry it stands for; null once that is gone.
+    GameObject* object = nullptr;
+    Rigidbody* rigidbody = nullptr;
+    std::vector<ColliderEntry*> entries;
+    std::vector<Part> parts;
+
+    bool inWorld = false;
+    unsigned long long rootStamp = 0;  ///< Change stamp of the object's transform after the world last placed it.
+    float appliedMass = -1.0f;
+    Vector3 previousPosition{}, currentPosition{};
+    Quaternion previousRotation{}, currentRotation{};
+    btTransform target = btTransform::getIdentity();  ///< Last pose read from the transform of a moved body.
+    btVector3 linearBeforeStep{0, 0, 0};
+    btVector3 angularBeforeStep{0, 0, 0};
+
+    /// The parts of the current colliders, measured from the transforms.
+    std::vector<Part> MeasureParts() const;
+    /// Makes the Bullet object for the parts at the given pose; the world takes the old one out first.
+    void Build(std::vector<Part> newParts, const btTransform& pose);
+    /// Copies the colliders' materials into the shapes.
+    void RefreshSurfaces();
+    /// The collider behind a contact's child index.
+    Collider* ColliderAt(int childIndex) const;
+
+    btCollisionObject* CollisionObject() const { return object_.get(); }
+    /// Null for a trigger volume.
+    btRigidBody* Rigid() const;
+    /// Smallest half size of any part, for continuous collision detection.
+    float SmallestExtent() const;
+    /// Sets the mass of a dynamic body, with the inertia of its shape.
+    void ApplyMass(float mass);
+
+private:
+    std::unique_ptr<btCollisionObject> object_;
+    std::unique_ptr<btCompoundShape> compound_;
+    std::vector<std::unique_ptr<btCollisionShape>> shapes_;
+    std::vector<SurfaceValues> surfaces_;
+};
+
+}  // namespace vekt

@@ -1,0 +1,126 @@
+#include "platform/render/DrawList.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Frustum.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
+
+namespace vekt {
+
+namespace {
+
+// Bodies are drawn between their last two physics steps; everything else where its transform is.
+Matrix4 ModelMatrix(const MeshRenderer& renderer) {
+    const Transform& t = renderer.transform();
+    Vector3 position;
+    Quaternion rotation;
+    if (PhysicsWorld::HasCurrent() &&
+        PhysicsWorld::Current().InterpolatedPose(renderer.gameObject(), position, rotation)) {
+        return MakeTrs(position, rotation, t.lossyScale());
+    }
+    return t.LocalToWorld();
+}
+
+Bounds Union(const Bounds& a, const Bounds& b) {
+    const Vector3 lo{std::min(a.Min().x, b.Min().x), std::min(a.Min().y, b.Min().y), std::min(a.Min().z, b.Min().z)};
+    const Vector3 hi{std::max(a.Max().x, b.Max().x), std::max(a.Max().y, b.Max().y), std::max(a.Max().z, b.Max().z)};
+    return {(lo + hi) * 0.5f, (hi - lo) * 0.5f};
+}
+
+bool SeeThrough(const Material* material) { return material && material->color.a < 0.999f; }
+
+}  // namespace
+
+void DrawList::Flush(std::map<Key, DrawBatch>& from, std::vector<DrawBatch>& to) {
+    to.clear();
+    to.reserve(from.size());
+    for (auto& [key, batch] : from) to.push_back(std::move(batch));
+}
+
+void DrawList::Build(const ViewSetup& main, bool hasView, float aspect) {
+    std::vector<Frustum> cameras;
+    for (Camera* camera : Camera::All()) {
+        if (camera->IsActiveAndEnabled()) {
+            cameras.emplace_back(camera->ProjectionMatrix(aspect) * camera->ViewMatrix());
+        }
+    }
+    const Frustum mainFrustum(main.projection * main.view);
+    std::map<Key, DrawBatch> opaque, transparent, casters;
+    changed_.clear();
+    anyVisible_ = false;
+    for (MeshRenderer* renderer : MeshRenderer::All()) {
+        if (renderer->gameObject().IsPendingDestroy()) continue;
+        const bool active = renderer->IsActiveAndEnabled();
+        const auto mesh = active ? Mesh::Get(renderer->mesh) : nullptr;
+        Matrix4 model(1.0f);
+        Bounds bounds;
+        bool seen = false;
+        if (mesh) {
+            model = ModelMatrix(*renderer);
+            bounds = mesh->bounds.Transformed(model);
+            seen = std::any_of(cameras.begin(), cameras.end(), [&](const Frustum& f) { return f.Intersects(bounds); });
+        }
+        if (seen != renderer->visible_) {
+            renderer->visible_ = seen;
+            changed_.emplace_back(renderer, seen);
+        }
+        if (!mesh || !hasView) continue;
+        const float distance = std::max(Vector3::Distance(bounds.center, main.eye), 1e-3f);
+        const float size = 2.0f * std::max({bounds.extents.x, bounds.extents.y, bounds.extents.z});
+        const float pixels = size / (2.0f * distance * main.tanHalfFov) * static_cast<float>(main.heightPixels);
+        const int level = mesh->LevelForScreenSize(pixels);
+        const Material* material = renderer->material.get();
+        const MeshRenderer* own = renderer->instanced ? nullptr : renderer;
+        if (renderer->castShadows) {
+            // Shadows are soft-edged anyway; a coarser level keeps the extra pass cheap.
+            const int shadowLevel = std::min(level + 1, static_cast<int>(mesh->levels.size()) - 1);
+            DrawBatch& b = casters[{mesh.get(), shadowLevel, nullptr, own}];
+            b.mesh = mesh.get();
+            b.level = shadowLevel;
+            b.models.push_back(model);
+        }
+        if (!mainFrustum.Intersects(bounds)) continue;
+        visibleBounds_ = anyVisible_ ? Union(visibleBounds_, bounds) : bounds;
+        anyVisible_ = true;
+        DrawBatch& b = (SeeThrough(material) ? transparent : opaque)[{mesh.get(), level, material, own}];
+        b.mesh = mesh.get();
+        b.level = level;
+        b.material = material;
+        b.models.push_back(model);
+        b.sortDepth = std::max(b.sortDepth, distance);
+    }
+    if (!anyVisible_) visibleBounds_ = {};
+    Flush(opaque, opaque_);
+    Flush(transparent, transparent_);
+    Flush(casters, casters_);
+    if (getenv("XDUMP")) { for (auto& b : opaque_) fprintf(stderr, "O %s L%d %s n=%zu\n", b.mesh->name.c_str(), b.level, b.material ? b.material->name.c_str() : "-", b.models.size()); for (auto& b : casters_) fprintf(stderr, "C %s L%d n=%zu\n", b.mesh->name.c_str(), b.level, b.models.size()); }
+    std::sort(transparent_.begin(), transparent_.end(),
+              [](const DrawBatch& a, const DrawBatch& b) { return a.sortDepth > b.sortDepth; });
+}
+
+void DrawList::SendVisibilityNotices() {
+    for (const auto& [renderer, visible] : changed_) {
+        // A handler may add components; walk a copy of the list as it stood.
+        std::vector<Ref<Component>> targets;
+        for (const auto& component : renderer->gameObject().components()) targets.emplace_back(component.get());
+        for (const auto& target : targets) {
+            Component* c = target.Get();
+            if (!c || !c->IsActiveAndEnabled()) continue;
+            if (visible) {
+                c->OnBecameVisible();
+            } else {
+                c->OnBecameInvisible();
+            }
+        }
+    }
+    changed_.clear();
+}
+
+}  // namespace vekt

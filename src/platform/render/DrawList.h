@@ -1,0 +1,66 @@
+#pragma once
+
+#include <map>
+#include <tuple>
+#include <vector>
+
+#include "platform/core/Matrix4.h"
+#include "platform/render/Bounds.h"
+
+namespace vekt {
+
+class Camera;
+class Material;
+class Mesh;
+class MeshRenderer;
+
+/// Instances drawn in one call: one mesh level with one material.
+struct DrawBatch {
+    const Mesh* mesh = nullptr;
+    int level = 0;
+    const Material* material = nullptr;  ///< Null draws plain white.
+    std::vector<Matrix4> models;
+    float sortDepth = 0;  ///< Distance from the eye, for drawing see-through batches back to front.
+};
+
+/// The view one frame is drawn from.
+struct ViewSetup {
+    Matrix4 view{1.0f};
+    Matrix4 projection{1.0f};
+    Vector3 eye{};
+    float tanHalfFov = 0.577f;
+    int heightPixels = 1;
+};
+
+/// What one frame draws, gathered from the live renderers: batches for the main view, batches for the shadow
+/// map, each renderer's visibility to any camera, and the box around everything the main view sees.
+class DrawList {
+public:
+    /// Gathers the frame; `hasView` false draws nothing but still updates visibility (no camera at all).
+    void Build(const ViewSetup& main, bool hasView, float aspect);
+
+    const std::vector<DrawBatch>& Opaque() const { return opaque_; }
+    /// See-through batches, farthest first.
+    const std::vector<DrawBatch>& Transparent() const { return transparent_; }
+    const std::vector<DrawBatch>& ShadowCasters() const { return casters_; }
+    /// The box around every renderer in view; empty extents when none is.
+    const Bounds& VisibleBounds() const { return visibleBounds_; }
+    bool AnyVisible() const { return anyVisible_; }
+
+    /// Tells the renderers whose visibility changed in the last Build, through their objects' components.
+    void SendVisibilityNotices();
+
+private:
+    /// A renderer that is not instanced is a batch of its own, keyed by itself.
+    using Key = std::tuple<const Mesh*, int, const Material*, const MeshRenderer*>;
+    static void Flush(std::map<Key, DrawBatch>& from, std::vector<DrawBatch>& to);
+
+    std::vector<DrawBatch> opaque_;
+    std::vector<DrawBatch> transparent_;
+    std::vector<DrawBatch> casters_;
+    std::vector<std::pair<MeshRenderer*, bool>> changed_;
+    Bounds visibleBounds_;
+    bool anyVisible_ = false;
+};
+
+}  // namespace vekt

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <epoxy/gl.h>
+
+#include <memory>
+
+#include "platform/core/Color.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/GlProgram.h"
+#include "platform/render/MeshBuffers.h"
+#include "platform/render/ShadowMap.h"
+#include "platform/render/TextureCache.h"
+
+namespace vekt {
+
+struct FrameStats;
+
+/// The sun as the shaders see it.
+struct LightSetup {
+    Vector3 direction{0.3f, -1.0f, 0.4f};  ///< The way the light travels.
+    Color color{1, 1, 1, 1};               ///< Already times its intensity.
+    bool shadows = true;
+};
+
+/// The GL passes of the 3D scene: sky, shadow map, lit opaque then see-through batches.
+class SceneRenderer {
+public:
+    SceneRenderer() = default;
+    ~SceneRenderer();
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+    /// Builds the shaders; false when the GL refuses them.
+    bool Create(bool es);
+
+    /// Draws into the framebuffer bound now, of the given size, and adds the cost to stats.
+    void Draw(const DrawList& list, const ViewSetup& view, const LightSetup& light, const Color& skyHorizon,
+              const Color& skyTop, GLuint target, int width, int height, FrameStats& stats);
+
+private:
+    void DrawBatches(const std::vector<DrawBatch>& batches, bool lit, FrameStats& stats);
+    void UploadInstances(const DrawList& list);
+
+    GlProgram lit_;
+    GlProgram depth_;
+    GlProgram sky_;
+    std::unique_ptr<ShadowMap> shadow_;
+    MeshBuffers meshes_;
+    TextureCache textures_;
+    GLuint instanceBuffer_ = 0;
+    GLsizeiptr instanceCapacity_ = 0;
+    GLuint emptyVao_ = 0;
+    std::size_t instanceCursor_ = 0;   ///< The instance buffer's next matrix for the pass being drawn.
+    std::size_t casterInstances_ = 0;  ///< Matrices of shadow casters at the start of the buffer.
+    struct {
+        GLint color, emission, roughness, metallic, useTexture;
+    } material_{};
+};
+
+}  // namespace vekt

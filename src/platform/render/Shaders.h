@@ -1,0 +1,16 @@
+#pragma once
+
+namespace vekt::shaders {
+
+/// GLSL without its version line, shared by OpenGL 3.3 core and OpenGL ES 3.0 (see GlProgram).
+/// Attributes 0-2 are the mesh's position, normal and texture coordinate; 3-6 the columns of the
+/// per-instance model matrix.
+extern const char* const kLitVertex;
+extern const char* const kLitFragment;
+extern const char* const kDepthVertex;
+extern const char* const kDepthFragment;
+/// A full-screen triangle with no attributes, coloured as the sky seen through each pixel.
+extern const char* const kSkyVertex;
+extern const char* const kSkyFragment;
+
+}  // namespace vekt::shaders

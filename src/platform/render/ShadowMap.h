@@ -1,0 +1,36 @@
+#pragma once
+
+#include <epoxy/gl.h>
+
+#include "platform/core/Matrix4.h"
+#include "platform/render/Bounds.h"
+
+namespace vekt {
+
+/// The depth picture of the scene seen from the directional light.
+class ShadowMap {
+public:
+    static constexpr int kSize = 2048;
+    /// Shadows end this far from the eye, so the map's texels stay small.
+    static constexpr float kDistance = 60.0f;
+
+    ShadowMap();
+    ~ShadowMap();
+    ShadowMap(const ShadowMap&) = delete;
+    ShadowMap& operator=(const ShadowMap&) = delete;
+
+    /// Chooses the light's view for the frame: around what the eye sees within kDistance, or around the
+    /// visible objects when they lie in a smaller ball.
+    void Fit(const Vector3& lightDirection, const Matrix4& view, const Matrix4& projection, const Bounds& visible,
+             bool anyVisible);
+    const Matrix4& LightViewProjection() const { return lightViewProjection_; }
+    GLuint Framebuffer() const { return framebuffer_; }
+    GLuint Texture() const { return texture_; }
+
+private:
+    GLuint framebuffer_ = 0;
+    GLuint texture_ = 0;
+    Matrix4 lightViewProjection_{1.0f};
+};
+
+}  // namespace vekt

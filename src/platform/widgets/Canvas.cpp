@@ -1,0 +1,80 @@
+#include "platform/widgets/Canvas.h"
+
+#include <algorithm>
+
+#include "platform/device/Screen.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "platform/widgets/CanvasScaler.h"
+#include "platform/widgets/Graphic.h"
+#include "platform/widgets/GridLayoutGroup.h"
+#include "platform/widgets/RectTransform.h"
+
+namespace vekt {
+
+namespace {
+
+std::vector<Canvas*>& Live() {
+    static std::vector<Canvas*> canvases;
+    return canvases;
+}
+
+unsigned long long g_nextOrder = 0;
+
+// Parents before children, so a grid places its cells before the cells' own children are measured.
+void LayoutTree(GameObject& object, bool isRoot) {
+    if (!object.activeInHierarchy()) return;
+    // A canvas further down is laid out as a root of its own.
+    if (!isRoot && object.GetComponent<Canvas>()) return;
+    if (auto* rt = object.GetComponent<RectTransform>()) rt->NotifyIfResized();
+    if (auto* grid = object.GetComponent<GridLayoutGroup>(); grid && grid->IsActiveAndEnabled()) grid->SetLayout();
+    for (const auto& child : object.children()) LayoutTree(*child, false);
+}
+
+void VisitGraphics(const GameObject& object, bool isRoot, const std::function<void(Graphic&)>& fn) {
+    if (!object.activeInHierarchy()) return;
+    if (!isRoot && object.GetComponent<Canvas>()) return;
+    for (const auto& c : object.components()) {
+        if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->IsDrawn()) fn(*g);
+    }
+    for (const auto& child : object.children()) VisitGraphics(*child, false, fn);
+}
+
+}  // namespace
+
+Canvas::Canvas() : order_(g_nextOrder++) { Live().push_back(this); }
+
+Canvas::~Canvas() { std::erase(Live(), this); }
+
+Vector2 Canvas::ScreenSize() {
+    return {static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
+}
+
+float Canvas::ScaleFactor() const {
+    const auto* scaler = GetComponent<CanvasScaler>();
+    return scaler ? scaler->ScaleFactorFor(ScreenSize()) : 1.0f;
+}
+
+Vector2 Canvas::Size() const { return ScreenSize() / ScaleFactor(); }
+
+std::vector<Canvas*> Canvas::AllInDrawOrder() {
+    std::vector<Canvas*> drawn;
+    for (Canvas* c : Live()) {
+        if (c->IsActiveAndEnabled()) drawn.push_back(c);
+    }
+    std::sort(drawn.begin(), drawn.end(), [](const Canvas* a, const Canvas* b) {
+        return a->sortingOrder != b->sortingOrder ? a->sortingOrder < b->sortingOrder : a->order_ < b->order_;
+    });
+    return drawn;
+}
+
+void Canvas::LayoutAll() {
+    for (Canvas* canvas : AllInDrawOrder()) LayoutTree(canvas->gameObject(), true);
+}
+
+void Canvas::ForEachDrawnGraphic(const std::function<void(Graphic&)>& fn) {
+    for (Canvas* canvas : AllInDrawOrder()) VisitGraphics(canvas->gameObject(), true, fn);
+}
+
+VEKT_COMPONENT(Canvas) { t.Field("sortingOrder", &Canvas::sortingOrder); }
+
+}  // namespace vekt

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+
+#include "platform/scene/Component.h"
+
+namespace vekt {
+
+/// The texts of the run's language, looked up by key. The first manager survives scene loads; a later one
+/// removes its own object. Also keeps the chosen language in the preference store.
+class LocalizationManager : public Component {
+  public:
+    /// The one live manager; absent until the first is created.
+    static inline Ref<LocalizationManager> instance;
+    /// Preference key of the chosen language index.
+    static inline const std::string SCREENLANG = "Screen_Language";
+
+    int languageIndex = 0;  ///< 0 English, 1 Chinese, 2 Japanese.
+    /// Key to text; absent until the first load.
+    std::optional<std::map<std::string, std::string>> localizedText;
+    bool isReady = false;
+    std::string dataAsJson;  ///< The whole language file as read.
+    bool jsonLoaded = false;
+    bool jsonParsed = false;
+
+    /// The live manager, or null.
+    static LocalizationManager* Instance() { return instance.Get(); }
+
+    void Awake() override;
+
+    /// Begins loading a language file from the data folder (a file name; a whole URL is used as it stands).
+    /// A local file is ready before this returns; one behind a URL a few frames after its request completes.
+    /// A file that is missing, unreadable or malformed gives an empty table.
+    void LoadLocalizedText(const std::string& fileName);
+    bool GetIsReady() const { return isReady; }
+    /// The text for key, or key itself when the table lacks it.
+    std::string GetLocalizedValue(const std::string& key) const;
+    bool ContainLocalizedValue(const std::string& key) const;
+    void SetLanuageIndex(int val) { languageIndex = val; }
+    int GetLanguageIndex() const { return languageIndex; }
+
+    /// The stored language index, or -1 when none is stored.
+    static void RetrieveLanguagePrefs(int& r_lang);
+    static void SaveLanguagePrefs(int r_lang);
+    /// Forgets the choice, so that the next start asks again.
+    static void ClearLanguagePrefs();
+
+  private:
+    Routine LoadJSON(std::string path);
+    Routine WaitAndParseJSON();
+    Routine WaitParsing();
+};
+
+}  // namespace vekt

@@ -1,0 +1,38 @@
+#include "ui/MenuPause.h"
+
+#include "platform/core/WallClock.h"
+#include "platform/device/Device.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "platform/widgets/Text.h"
+#include "platform/widgets/Toggle.h"
+#include "ui/ClockStop.h"
+
+namespace vekt {
+
+void MenuPause::Start() {
+    if (Text* text = txtVersion.Get()) text->SetText(Device::Version());
+}
+
+void MenuPause::Update() {
+    if (Text* text = txtDateTime.Get()) text->SetText(WallClock::NowText());
+}
+
+void MenuPause::ShowMenu(bool tgt) {
+    if (tgt == IsShown()) return;
+    MenuUserInterface::ShowMenu(tgt);
+    if (tgt) {
+        if (Toggle* toggle = tglClearSavedLangPrefOnExit.Get()) toggle->SetIsOn(false);
+        ClockStop::Save(originalTimeScale);
+    } else {
+        ClockStop::RestoreIfSaved(originalTimeScale);
+    }
+}
+
+VEKT_COMPONENT(MenuPause) {
+    t.Base<MenuUserInterface>()
+        .Field("txtVersion", &MenuPause::txtVersion)
+        .Field("txtDateTime", &MenuPause::txtDateTime)
+        .Field("tglClearSavedLangPrefOnExit", &MenuPause::tglClearSavedLangPrefOnExit);
+}
+
+}  // namespace vekt

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "ui/MenuUserInterface.h"
+
+namespace vekt {
+
+class Text;
+class Toggle;
+
+/// The pause menu: stops the game clock, shows the version and a ticking date and time.
+class MenuPause : public MenuUserInterface {
+public:
+    void Start() override;
+    void Update() override;
+    void ShowMenu(bool tgt = true) override;
+
+    Ref<Text> txtVersion;
+    Ref<Text> txtDateTime;
+    Ref<Toggle> tglClearSavedLangPrefOnExit;  ///< Required: switched off at every opening.
+    float originalTimeScale = -1.0f;
+};
+
+}  // namespace vekt

@@ -1,0 +1,102 @@
+#include "ui/MenuResults.h"
+
+#include "platform/core/TextFormat.h"
+#include "platform/core/WallClock.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "platform/time/Time.h"
+#include "platform/widgets/Text.h"
+#include "records/ScoreRudeRuru.h"
+#include "ui/LocalizedFormat.h"
+
+namespace vekt {
+
+namespace {
+void SetTextOf(const Ref<Text>& text, const std::string& value) {
+    if (text) text->SetText(value);
+}
+std::string CountCell(int value) { return value == -1 ? "---" : Format("{0:D3}", value); }
+}  // namespace
+
+void MenuResults::Awake() {
+    for (const Ref<ScoreRudeRuru>* board : {&scoreRudeRuruByBallsCollected, &scoreRudeRuruByLevelsPlayed}) {
+        if (ScoreRudeRuru* b = board->Get()) {
+            b->SetNameID("Rude Ruru");
+            b->Load();
+        }
+    }
+}
+
+void MenuResults::ShowMenu(bool tgt) {
+    if (tgt == IsShown()) return;
+    MenuUserInterface::ShowMenu(tgt);
+    if (tgt) {
+        if (Text* text = txtDateTime.Get(); text && text->GetText().empty()) text->SetText(WallClock::NowText());
+        originalTimScale = Time::TimeScale();
+        Refresh();
+    } else {
+        SetTextOf(txtDateTime, "");
+        if (originalTimScale != -1.0f) {
+            Time::SetTimeScale(originalTimScale);
+            originalTimScale = -1.0f;
+        }
+    }
+}
+
+void MenuResults::SetResult(int levelsPlayed, int ballsCollected, const std::string& dateTimeString) {
+    if (Text* text = txtResultMessage.Get()) {
+        const std::string format = LocalizedFormat(
+            "SCOREBOARD_RESULT_FORMAT", "A total of {0} balls have been collected after playing {1} levels");
+        text->SetText(Format(format, ballsCollected, levelsPlayed));
+    }
+    SetTextOf(txtDateTime, dateTimeString);
+    for (const Ref<ScoreRudeRuru>* board : {&scoreRudeRuruByBallsCollected, &scoreRudeRuruByLevelsPlayed}) {
+        if (ScoreRudeRuru* b = board->Get()) {
+            b->Submit(0, levelsPlayed, ballsCollected, dateTimeString);
+            b->Save();
+        }
+    }
+}
+
+void MenuResults::SetResultMessage(const std::string&) {}
+
+void MenuResults::SetResultDateTime(const std::string& value) { SetTextOf(txtDateTime, value); }
+
+void MenuResults::Refresh() {
+    ScoreRudeRuru* board = scoreRudeRuruByBallsCollected.Get();
+    if (!board) return;
+    const Ref<Text>* rows[3][3] = {
+        {&levelsPlayed_1stByBallsCollected, &ballsCollected_1stByBallsCollected, &dateTimeAchieved_1stByBallsCollected},
+        {&levelsPlayed_2ndByBallsCollected, &ballsCollected_2ndByBallsCollected, &dateTimeAchieved_2ndByBallsCollected},
+        {&levelsPlayed_3rdByBallsCollected, &ballsCollected_3rdByBallsCollected, &dateTimeAchieved_3rdByBallsCollected},
+    };
+    for (int rank = 1; rank <= 3; ++rank) {
+        int levels = -1;
+        int balls = -1;
+        std::string dateTime;
+        board->Check(0, rank, levels, balls, dateTime);
+        const auto& row = rows[rank - 1];
+        SetTextOf(*row[0], CountCell(levels));
+        SetTextOf(*row[1], CountCell(balls));
+        SetTextOf(*row[2], dateTime.empty() ? "---" : dateTime);
+    }
+}
+
+VEKT_COMPONENT(MenuResults) {
+    t.Base<MenuUserInterface>()
+        .Field("scoreRudeRuruByBallsCollected", &MenuResults::scoreRudeRuruByBallsCollected)
+        .Field("scoreRudeRuruByLevelsPlayed", &MenuResults::scoreRudeRuruByLevelsPlayed)
+        .Field("txtResultMessage", &MenuResults::txtResultMessage)
+        .Field("txtDateTime", &MenuResults::txtDateTime)
+        .Field("levelsPlayed_1stByBallsCollected", &MenuResults::levelsPlayed_1stByBallsCollected)
+        .Field("ballsCollected_1stByBallsCollected", &MenuResults::ballsCollected_1stByBallsCollected)
+        .Field("dateTimeAchieved_1stByBallsCollected", &MenuResults::dateTimeAchieved_1stByBallsCollected)
+        .Field("levelsPlayed_2ndByBallsCollected", &MenuResults::levelsPlayed_2ndByBallsCollected)
+        .Field("ballsCollected_2ndByBallsCollected", &MenuResults::ballsCollected_2ndByBallsCollected)
+        .Field("dateTimeAchieved_2ndByBallsCollected", &MenuResults::dateTimeAchieved_2ndByBallsCollected)
+        .Field("levelsPlayed_3rdByBallsCollected", &MenuResults::levelsPlayed_3rdByBallsCollected)
+        .Field("ballsCollected_3rdByBallsCollected", &MenuResults::ballsCollected_3rdByBallsCollected)
+        .Field("dateTimeAchieved_3rdByBallsCollected", &MenuResults::dateTimeAchieved_3rdByBallsCollected)
+        .Method("Refresh", &MenuResults::Refresh);
+}
+
+}  // namespace vekt

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+
+#include "ui/MenuUserInterface.h"
+
+namespace vekt {
+
+class ScoreRudeRuru;
+class Text;
+
+/// The end of a game: the result sentence, its date, both records boards and the top three by balls collected.
+class MenuResults : public MenuUserInterface {
+public:
+    void Awake() override;
+    void ShowMenu(bool tgt = true) override;
+    void SetResult(int levelsPlayed, int ballsCollected, const std::string& dateTimeString);
+    /// Kept for bound callers; the result sentence is written by SetResult only.
+    void SetResultMessage(const std::string& value);
+    void SetResultDateTime(const std::string& value);
+    void Refresh();
+
+    Ref<ScoreRudeRuru> scoreRudeRuruByBallsCollected;
+    Ref<ScoreRudeRuru> scoreRudeRuruByLevelsPlayed;
+    Ref<Text> txtResultMessage;
+    Ref<Text> txtDateTime;
+    Ref<Text> levelsPlayed_1stByBallsCollected;
+    Ref<Text> ballsCollected_1stByBallsCollected;
+    Ref<Text> dateTimeAchieved_1stByBallsCollected;
+    Ref<Text> levelsPlayed_2ndByBallsCollected;
+    Ref<Text> ballsCollected_2ndByBallsCollected;
+    Ref<Text> dateTimeAchieved_2ndByBallsCollected;
+    Ref<Text> levelsPlayed_3rdByBallsCollected;
+    Ref<Text> ballsCollected_3rdByBallsCollected;
+    Ref<Text> dateTimeAchieved_3rdByBallsCollected;
+    float originalTimScale = -1.0f;
+};
+
+}  // namespace vekt

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/scene/Signal.h"
+#include "ui/MenuUserInterface.h"
+
+namespace vekt {
+
+class AudioClip;
+class AudioSource;
+
+/// The level picker opened from the game type menu; its buttons pass their level index.
+class MenuSelectScene : public MenuUserInterface {
+public:
+    void Awake() override;
+    void ShowMenu(bool tgt = true) override;
+    void SetSelectedLevel(int value);
+    int GetSelectedLevel() const { return selectedLevel; }
+
+    std::shared_ptr<const AudioClip> showMenuSound;
+    Signal<> LevelSelected;
+    float originalTimeScale = -1.0f;
+    int selectedLevel = -1;
+    Ref<AudioSource> audsrc;
+};
+
+}  // namespace vekt

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "game_flow/RudeRuruManager.h"
+#include "platform/app/Application.h"
+#include "platform/input/VirtualButtons.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/time/Time.h"
+#include "playfield/Dropper.h"
+#include "playfield/DropperContainerSet.h"
+
+namespace vekt {
+
+/// The real game scene, headless with a fixed seed, its manager found and its first frame run.
+class BrannockTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto errors = app.LoadFirstScene();
+        ASSERT_TRUE(errors.empty()) << errors.front().ToString();
+        app.Frame();
+        GameObject* object = app.Scenes().Find("Game Manager");
+        ASSERT_NE(object, nullptr);
+        manager = object->GetComponent<RudeRuruManager>();
+        ASSERT_NE(manager, nullptr);
+    }
+    void TearDown() override {
+        VirtualButtons::ReleaseAll();
+        Time::SetTimeScale(1.0f);
+    }
+
+    DropperContainerSet& Set() { return *manager->CurrentDropperContainerSet(); }
+    /// Holds the drop button until the stock is spent, then the shake button until the level is complete.
+    bool PlayLevelOut(float maxSeconds) {
+        const bool done = app.StepUntil(
+            [&] {
+                const bool dropping = manager->BallCount() > 0;
+                VirtualButtons::SetHeld("RudeRuru", dropping);
+                VirtualButtons::SetHeld("ShakeBox", !dropping && manager->BallsDetained() > 0);
+                return manager->IsCompleted();
+            },
+            static_cast<int>(maxSeconds * 60));
+        VirtualButtons::ReleaseAll();
+        return done;
+    }
+
+    static ApplicationOptions Options() {
+        ApplicationOptions options;
+        options.seed = 2024;
+        options.firstScene = "Brannock";
+        return options;
+    }
+
+    Application app{Options()};
+    RudeRuruManager* manager = nullptr;
+};
+
+}  // namespace vekt

@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <vector>
+
+#include "BrannockFixture.h"
+#include "playfield/DropItemCollector.h"
+#include "playfield/ShakeController.h"
+
+namespace vekt {
+namespace {
+
+// Real balls through the real first level: whichever way it ends, the wait and the carry-over follow the rules.
+TEST_F(BrannockTest, LevelEndWaitsThenTheNextLevelStartsWithTheCollectedBalls) {
+    manager->startingBallCount = 5;
+    manager->StartNewGame();
+    ASSERT_TRUE(PlayLevelOut(120.0f));
+    const bool perfect = manager->IsPerfectCompletion();
+    const float wait = perfect ? 3.0f : 10.0f;
+    app.StepSeconds(wait - 0.2f);
+    ASSERT_EQ(manager->LevelPlayed(), 1);
+    const int collected = manager->BallsCollected();
+    ASSERT_GT(collected, 0) << "the level returned no ball";
+    EXPECT_EQ(manager->BallsDetained(), 5 - collected);
+    app.StepSeconds(0.4f);
+    ASSERT_EQ(manager->LevelPlayed(), 2);
+    EXPECT_EQ(manager->CurrentLevel(), 1);
+    const int bonus = perfect ? 10 : 0;
+    EXPECT_EQ(manager->BallBonus(), bonus);
+    EXPECT_EQ(manager->BallCount(), collected + bonus);
+    EXPECT_EQ(manager->ShakeCount(), 20 + bonus);
+    EXPECT_EQ(manager->AccumulatedBalls(), collected);
+}
+
+// One ball, every shake available: the ball finds its way out and the level ends perfectly.
+TEST_F(BrannockTest, PerfectEndAddsTheBonusAfterThreeSeconds) {
+    manager->startingBallCount = 1;
+    manager->startingShakeCount = 100;
+    manager->StartNewGame();
+    ASSERT_TRUE(PlayLevelOut(120.0f));
+    ASSERT_TRUE(manager->IsPerfectCompletion());
+    app.StepSeconds(2.8f);
+    EXPECT_EQ(manager->LevelPlayed(), 1);
+    app.StepSeconds(0.4f);
+    EXPECT_EQ(manager->LevelPlayed(), 2);
+    EXPECT_EQ(manager->BallCount(), 1 + 10);
+    EXPECT_EQ(manager->ShakeCount(), 100 + 10);
+}
+
+TEST_F(BrannockTest, LevelWithNoBallCollectedEndsTheGame) {
+    manager->startingBallCount = 3;
+    manager->startingShakeCount = 2;
+    manager->StartNewGame();
+    // A collector that is gone takes in nothing, so every ball stays detained.
+    Destroy(&Set().dropItemCollector->gameObject());
+    ASSERT_TRUE(PlayLevelOut(60.0f));
+    EXPECT_FALSE(manager->IsPerfectCompletion());
+    EXPECT_EQ(manager->BallsDropped(), 3);
+    app.StepSeconds(12.0f);
+    EXPECT_EQ(manager->LevelPlayed(), 1);
+    EXPECT_EQ(manager->BallsCollected(), 0);
+    EXPECT_TRUE(manager->IsCompleted());
+    EXPECT_EQ(manager->AccumulatedBalls(), 0);
+}
+
+// The level sets report through their own signals here, so many levels pass quickly; the installed copies,
+// the template list and the order are the real ones.
+TEST_F(BrannockTest, RandomizedOrderNeverRepeatsALevel) {
+    manager->isRandomized = true;
+    manager->startingBallCount = 1;
+    manager->SetSelectedGameType();
+    std::vector<int> order{manager->CurrentLevel()};
+    for (int i = 0; i < 15; ++i) {
+        const int stock = manager->BallCount();
+        for (int b = 0; b < stock; ++b) Set().ItemDropped.Invoke();
+        for (int b = 0; b < stock; ++b) Set().ItemCollected.Invoke();
+        ASSERT_TRUE(app.StepUntil([&] { return manager->LevelPlayed() == i + 2; }, 400));
+        order.push_back(manager->CurrentLevel());
+    }
+    for (std::size_t i = 1; i < order.size(); ++i) EXPECT_NE(order[i], order[i - 1]) << "at level " << i;
+    EXPECT_GT(std::set<int>(order.begin(), order.end()).size(), 3u);
+}
+
+TEST_F(BrannockTest, ShakeRequestedWhileOneRunsIsRefusedAndCostsNothing) {
+    manager->StartNewGame();
+    app.Frame();
+    manager->Shake();
+    ASSERT_EQ(manager->ShakeCount(), 19);
+    ShakeController& shaker = *Set().shakeController;
+    ASSERT_TRUE(shaker.IsShaking());
+    app.StepFrames(3);
+    manager->Shake();
+    EXPECT_EQ(manager->ShakeCount(), 19);
+    ASSERT_TRUE(app.StepUntil([&] { return !shaker.IsShaking(); }, 120));
+    manager->Shake();
+    EXPECT_EQ(manager->ShakeCount(), 18);
+}
+
+TEST_F(BrannockTest, HoldingTheDropButtonDropsOncePerHoldOff) {
+    manager->StartNewGame();
+    app.Frame();
+    Dropper& dropper = *manager->CurrentDropper();
+    dropper.minHiatus = 0.0f;  // leaves the input's hold-off as the only limit
+    std::vector<double> dropTimes;
+    Set().ItemDropped.AddListener([&] { dropTimes.push_back(Time::GameTimeExact()); });
+    VirtualButtons::SetHeld("RudeRuru", true);
+    app.StepSeconds(3.0f);
+    VirtualButtons::SetHeld("RudeRuru", false);
+    ASSERT_GE(dropTimes.size(), 5u);
+    EXPECT_LE(dropTimes.size(), 6u);
+    for (std::size_t i = 1; i < dropTimes.size(); ++i) {
+        const double gap = dropTimes[i] - dropTimes[i - 1];
+        EXPECT_GE(gap, 0.5 - 1e-6);
+        EXPECT_LE(gap, 0.5 + 2.5 / 60.0);
+    }
+    EXPECT_EQ(manager->BallsDropped(), static_cast<int>(dropTimes.size()));
+    EXPECT_EQ(manager->BallCount(), 100 - static_cast<int>(dropTimes.size()));
+}
+
+TEST_F(BrannockTest, RestartBuildsTheSceneAnew) {
+    manager->StartNewGame();
+    Ref<RudeRuruManager> old(manager);
+    manager->Restart();
+    app.Frame();
+    EXPECT_FALSE(old);
+    GameObject* object = app.Scenes().Find("Game Manager");
+    ASSERT_NE(object, nullptr);
+    auto* fresh = object->GetComponent<RudeRuruManager>();
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_EQ(fresh->LevelPlayed(), 0);
+    EXPECT_FALSE(fresh->CurrentDropperContainerSet());
+}
+
+}  // namespace
+}  // namespace vekt

@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include "platform/app/Application.h"
+#include "platform/device/Device.h"
+#include "platform/device/Screen.h"
+#include "platform/render/RenderSystem.h"
+
+namespace vekt {
+namespace {
+
+ApplicationOptions Sized(int width, int height, bool window) {
+    ApplicationOptions options;
+    options.windowWidth = width;
+    options.windowHeight = height;
+    options.openWindow = window;
+    return options;
+}
+
+TEST(DeviceTest, HeadlessTheScreenIsTheWindowSizeSettingAndItsShapeTheOrientation) {
+    struct Case {
+        int width, height;
+        DeviceOrientation expected;
+    };
+    for (const Case& c : {Case{1280, 720, DeviceOrientation::LandscapeLeft}, Case{720, 1280, DeviceOrientation::Portrait},
+                          Case{800, 800, DeviceOrientation::LandscapeLeft}}) {
+        Application app(Sized(c.width, c.height, false));
+        EXPECT_EQ(Screen::Width(), c.width);
+        EXPECT_EQ(Screen::Height(), c.height);
+        EXPECT_EQ(Device::Orientation(), c.expected) << c.width << "x" << c.height;
+    }
+}
+
+TEST(DeviceTest, ResizingTheWindowTurnsTheDevice) {
+    Application app(Sized(640, 360, true));
+    RenderSystem* renderer = app.Renderer();
+    if (!renderer) GTEST_SKIP() << "no offscreen window";
+    EXPECT_EQ(Screen::Width(), renderer->DrawableWidth());
+    EXPECT_EQ(Device::Orientation(), DeviceOrientation::LandscapeLeft);
+    renderer->SetWindowSize(360, 640);
+    app.Frame();
+    EXPECT_EQ(Screen::Height(), renderer->DrawableHeight());
+    EXPECT_GT(Screen::Height(), Screen::Width());
+    EXPECT_EQ(Device::Orientation(), DeviceOrientation::Portrait);
+}
+
+TEST(DeviceTest, IdentityVersionAndQuit) {
+    Application app;
+    EXPECT_EQ(Device::Platform(), RuntimePlatform::LinuxDesktop);
+    EXPECT_EQ(Device::Version(), VEKT_VERSION);
+    EXPECT_EQ(Screen::orientation, ScreenOrientation::AutoRotation);
+    Screen::SetSleepTimeout(SleepTimeout::kNeverSleep);
+    EXPECT_EQ(Screen::GetSleepTimeout(), SleepTimeout::kNeverSleep);
+    Screen::SetSleepTimeout(SleepTimeout::kSystemSetting);
+    Device::Vibrate();  // no haptic device here: nothing happens, nothing fails
+    EXPECT_FALSE(app.QuitRequested());
+    Device::Quit();
+    EXPECT_TRUE(app.QuitRequested());
+}
+
+}  // namespace
+}  // namespace vekt

@@ -1,0 +1,163 @@
+#include <SDL.h>
+#include <epoxy/gl.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "RenderLab.h"
+#include "VisibilityProbe.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/Transform.h"
+
+namespace vekt {
+namespace {
+
+// A floor, a red cube in the middle of the view and a sun from the right, so the cube's shadow falls on the
+// floor behind it and to its right (+X).
+constexpr const char* kLab = R"({"objects":[
+  {"name":"Camera","position":[0,4,-8],"rotation":[25,0,0],"components":[{"type":"Camera","fieldOfView":50}]},
+  {"name":"Sun","rotation":[45,60,0],"components":[{"type":"Light","intensity":1.0}]},
+  {"name":"Floor","components":[{"type":"MeshRenderer","mesh":"plane","material":"materials/lab/floor.json"}]},
+  {"name":"Cube","position":[0,0.5,0],
+   "components":[{"type":"MeshRenderer","mesh":"cube","material":"materials/lab/red.json"}]}
+]})";
+
+class RenderSceneTest : public RenderLab {
+protected:
+    // Where a world point lands in the picture, in pixels from the bottom left.
+    std::pair<int, int> PixelOf(const Vector3& world) {
+        const Vector3 v = Camera::Main()->WorldToViewportPoint(world, static_cast<float>(kWidth) / kHeight);
+        return {static_cast<int>(v.x * kWidth), static_cast<int>(v.y * kHeight)};
+    }
+};
+
+TEST_F(RenderSceneTest, LabSceneShowsSkyCubeAndItsShadow) {
+    ASSERT_TRUE(app.Renderer());
+    Build(kLab);
+    const Picture shot = Shot();
+    ASSERT_EQ(shot.width, kWidth);
+    ASSERT_EQ(shot.height, kHeight);
+
+    // The sky is a gradient, not one flat colour: lighter at the horizon than at the top.
+    const float skyTop = shot.Luma(kWidth / 2, kHeight - 1);
+    const float skyLow = shot.Luma(kWidth / 2, kHeight - 40);
+    EXPECT_GT(std::fabs(skyTop - skyLow), 0.02f);
+    EXPECT_GT(skyTop, 0.15f) << "the sky is not black";
+
+    // The cube sits where the camera's projection puts it, and it is red.
+    const auto [cx, cy] = PixelOf({0, 0.5f, 0});
+    EXPECT_GT(shot.Channel(cx, cy, 0), shot.Channel(cx, cy, 1) + 0.2f);
+    EXPECT_GT(shot.Channel(cx, cy, 0), shot.Channel(cx, cy, 2) + 0.2f);
+    // A little to the side of the cube there is floor, not cube.
+    const auto [fx, fy] = PixelOf({-1.5f, 0, 0});
+    EXPECT_LT(shot.Channel(fx, fy, 0) - shot.Channel(fx, fy, 1), 0.1f);
+
+    // The floor where the light casts the cube's top is darker than the same floor mirrored on the lit left side.
+    const Vector3 dir = Light::Main()->Direction();
+    const Vector3 shadowed = Vector3{0, 1, 0} + dir * (1.0f / -dir.y);
+    const auto [sx, sy] = PixelOf(shadowed);
+    const auto [lx, ly] = PixelOf({-shadowed.x, 0, shadowed.z});
+    EXPECT_LT(shot.Luma(sx, sy), 0.75f * shot.Luma(lx, ly));
+}
+
+TEST_F(RenderSceneTest, InstancedBallsDrawInTheSameNumberOfCalls) {
+    Build(kLab);
+    const auto ball = Material::Load("materials/ball_red.json");
+    ASSERT_TRUE(ball);
+    const auto drawCallsWith = [&](int balls) {
+        for (int i = 0; i < balls; ++i) {
+            GameObject* o = GameObject::Create("Ball");
+            // A wall of small balls across the view, all about as far from the eye.
+            o->transform().SetPosition({-3.0f + 0.3f * static_cast<float>(i % 20), 0.3f + 0.3f * static_cast<float>(i / 20), 2});
+            o->transform().SetLocalScale({0.25f, 0.25f, 0.25f});
+            auto* r = o->AddComponent<MeshRenderer>();
+            r->mesh = "sphere";
+            r->material = ball;
+            r->instanced = true;
+        }
+        app.Frame();
+        return Renderer().LastFrameStats();
+    };
+    const FrameStats ten = drawCallsWith(10);
+    const FrameStats more = drawCallsWith(190);
+    EXPECT_EQ(ten.drawCalls, more.drawCalls);
+    EXPECT_GT(more.triangles, ten.triangles);
+    // Balls that cover a few pixels are drawn coarse: the 190 extra ones cost at most 80 triangles each, twice
+    // (once for the view, once for the shadow map).
+    EXPECT_LE(more.triangles - ten.triangles, 190LL * 80 * 2);
+}
+
+TEST_F(RenderSceneTest, VisibilityNoticesFollowTheView) {
+    Build(kLab);
+    GameObject* cube = app.Scenes().Find("Cube");
+    auto* probe = cube->AddComponent<VisibilityProbe>();
+    auto* renderer = cube->GetComponent<MeshRenderer>();
+    app.Frame();
+    EXPECT_TRUE(renderer->IsVisible());
+    EXPECT_EQ(probe->notices, (std::vector<bool>{true}));
+
+    cube->transform().SetPosition({0, 0.5f, -30});  // behind the camera
+    app.Frame();
+    EXPECT_FALSE(renderer->IsVisible());
+    app.Frame();
+    EXPECT_EQ(probe->notices, (std::vector<bool>{true, false}));
+
+    cube->transform().SetPosition({0, 0.5f, 0});
+    app.Frame();
+    cube->SetActive(false);
+    app.Frame();
+    EXPECT_EQ(probe->notices, (std::vector<bool>{true, false, true}))
+        << "an inactive object's components hear nothing";
+    EXPECT_FALSE(renderer->IsVisible());
+}
+
+TEST_F(RenderSceneTest, ScreenshotKeySavesIntoTheUserFolderAndCloseQuits) {
+    Build(kLab);
+    app.Frame();
+    const auto before = Renderer().LastFrameStats();
+    EXPECT_GT(before.drawCalls, 0);
+    const std::filesystem::path path = Renderer().SaveScreenshotToUserFolder();
+    ASSERT_FALSE(path.empty());
+    EXPECT_EQ(path.parent_path().filename(), "screenshots");
+    EXPECT_EQ(Picture::Read(path.string()).width, kWidth);
+    std::filesystem::remove(path);
+
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    app.Frame();
+    EXPECT_TRUE(app.QuitRequested());
+}
+
+TEST_F(RenderSceneTest, OverlaysDrawAfterTheSceneWithTheDrawableSize) {
+    Build(kLab);
+    int seenWidth = 0, seenHeight = 0;
+    const int id = Renderer().AddOverlay([&](int w, int h) {
+        seenWidth = w;
+        seenHeight = h;
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(0, 0, 10, 10);
+        glClearColor(0, 1, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glDisable(GL_SCISSOR_TEST);
+    });
+    const Picture shot = Shot();
+    EXPECT_EQ(seenWidth, Renderer().DrawableWidth());
+    EXPECT_EQ(seenHeight, Renderer().DrawableHeight());
+    EXPECT_GT(shot.Channel(2, 2, 1), 0.9f);
+    EXPECT_LT(shot.Channel(2, 2, 0), 0.1f);
+
+    Renderer().RemoveOverlay(id);
+    seenWidth = 0;
+    app.Frame();
+    EXPECT_EQ(seenWidth, 0);
+}
+
+}  // namespace
+}  // namespace vekt

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <ostream>
+
+#include "AutoplayOptions.h"
+#include "PlayLog.h"
+
+namespace vekt {
+
+class Application;
+class RudeRuruManager;
+
+/// Plays whole games of the "Brannock" scene headless, pressing the virtual buttons as a person would, and
+/// writes one JSON line per finished level and per game.
+class AutoPlayer {
+public:
+    /// Seconds of simulated time without any change in play after which a game counts as stuck.
+    static constexpr double kStallSeconds = 120.0;
+
+    AutoPlayer(AutoplayOptions options, std::ostream& out, std::ostream& err);
+    ~AutoPlayer();
+
+    /// Plays every game; 0 when all ended, non-zero (with a message) when the scene did not load or play stalled.
+    int Run();
+
+private:
+    /// What play looked like; a change of any part is progress.
+    struct Progress {
+        int levelPlayed, dropped, collected, shakes;
+        bool completed;
+        bool operator==(const Progress&) const = default;
+    };
+
+    int PlayGame(int game);
+    RudeRuruManager* FindManager() const;
+    void StartGame(RudeRuruManager& manager) const;
+    void PressButtons(RudeRuruManager& manager) const;
+    void OnLevelFinished(RudeRuruManager& manager, int game);
+    void BeginLevel(RudeRuruManager& manager);
+    static Progress ProgressOf(const RudeRuruManager& manager);
+
+    AutoplayOptions options_;
+    std::ostream& out_;
+    std::ostream& err_;
+    std::filesystem::path preferenceFile_;
+    std::unique_ptr<Application> app_;
+
+    int levelsFinished_ = 0;
+    int levelPlayedSeen_ = 0;
+    int ballStock_ = 0;
+    double levelStart_ = 0.0;
+    std::optional<GameLine> gameOver_;
+};
+
+}  // namespace vekt

@@ -1,0 +1,74 @@
+#include "AutoplayOptions.h"
+
+#include <charconv>
+#include <string_view>
+
+namespace vekt {
+
+namespace {
+template <class T>
+bool ReadNumber(std::string_view text, T& out, T minimum) {
+    T value{};
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || value < minimum) return false;
+    out = value;
+    return true;
+}
+}  // namespace
+
+const char* AutoplayOptions::Usage() {
+    return "usage: vekt-autoplay [--games N] [--seed S] [--game-type sequential|randomized|single] [--level K]\n"
+           "                     [--max-levels M] [--language en|zh|jp]";
+}
+
+std::optional<AutoplayOptions> AutoplayOptions::Parse(int argc, char** argv, std::string* error) {
+    AutoplayOptions o;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view name = argv[i];
+        if (i + 1 >= argc) {
+            *error = "missing value after " + std::string(name);
+            return std::nullopt;
+        }
+        const std::string_view value = argv[++i];
+        bool ok = true;
+        if (name == "--games") {
+            ok = ReadNumber(value, o.games, 1);
+        } else if (name == "--seed") {
+            ok = ReadNumber<std::uint32_t>(value, o.seed, 1);
+        } else if (name == "--level") {
+            ok = ReadNumber(value, o.level, 0);
+        } else if (name == "--max-levels") {
+            ok = ReadNumber(value, o.maxLevels, 1);
+        } else if (name == "--game-type") {
+            if (value == "sequential") {
+                o.gameType = GameType::Sequential;
+            } else if (value == "randomized") {
+                o.gameType = GameType::Randomized;
+            } else if (value == "single") {
+                o.gameType = GameType::Single;
+            } else {
+                ok = false;
+            }
+        } else if (name == "--language") {
+            if (value == "en") {
+                o.language = 0;
+            } else if (value == "zh") {
+                o.language = 1;
+            } else if (value == "jp") {
+                o.language = 2;
+            } else {
+                ok = false;
+            }
+        } else {
+            *error = "unknown option " + std::string(name);
+            return std::nullopt;
+        }
+        if (!ok) {
+            *error = "bad value \"" + std::string(value) + "\" for " + std::string(name);
+            return std::nullopt;
+        }
+    }
+    return o;
+}
+
+}  // namespace vekt

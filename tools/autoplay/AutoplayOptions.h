@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace vekt {
+
+/// How vekt-autoplay plays: how many games, with which seed, game type, first level and language.
+struct AutoplayOptions {
+    enum class GameType { Sequential, Randomized, Single };
+
+    int games = 1;
+    std::uint32_t seed = 1;
+    GameType gameType = GameType::Sequential;
+    int level = 0;        ///< First level of a single-selection game.
+    int maxLevels = 50;   ///< A game still going after this many levels is ended.
+    int language = 0;     ///< 0 English, 1 Chinese, 2 Japanese.
+
+    /// Reads the command line; nullopt with a message in *error on a bad one.
+    static std::optional<AutoplayOptions> Parse(int argc, char** argv, std::string* error);
+    static const char* Usage();
+};
+
+}  // namespace vekt

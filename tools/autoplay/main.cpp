@@ -1,0 +1,15 @@
+#include <iostream>
+
+#include "AutoPlayer.h"
+#include "AutoplayOptions.h"
+
+int main(int argc, char** argv) {
+    std::string error;
+    const auto options = vekt::AutoplayOptions::Parse(argc, argv, &error);
+    if (!options) {
+        std::cerr << "vekt-autoplay: " << error << "\n" << vekt::AutoplayOptions::Usage() << "\n";
+        return 2;
+    }
+    vekt::AutoPlayer player(*options, std::cout, std::cerr);
+    return player.Run();
+}

@@ -1,0 +1,420 @@
+#!/usr/bin/env python3
+"""Writes the level templates, the drop item templates and their render materials below assets/.
+
+Run from anywhere: python3 tools/levelgen/levelgen.py. The committed JSON files are its output, so edit the
+levels here and run it again rather than editing the JSON by hand.
+
+Every level shares one frame: the dropper high above the container, the container's fixed root with its
+shaken body (floor, walls, doors and detectors) at the root's origin, and a ground with a wide collector
+trigger lying on it, under everything, so any item that leaves the container ends in the collector.
+"""
+
+import json
+import math
+import os
+
+ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
+ASSETS = os.path.join(ROOT, "assets")
+
+WALL = 0.2          # thickness of walls and floors
+WALL_BOTTOM = -1.0  # walls reach below the floor, so a tilted floor leaves no gap under them
+DOOR_GAP = 0.05     # a door panel stands this far outside its wall and overlaps the opening's edges
+
+MATERIALS = {
+    "ball_red": {"color": [0.86, 0.16, 0.18, 1], "roughness": 0.35},
+    "ball_blue": {"color": [0.16, 0.38, 0.88, 1], "roughness": 0.35},
+    "ball_green": {"color": [0.2, 0.72, 0.3, 1], "roughness": 0.35},
+    "ball_yellow": {"color": [0.98, 0.84, 0.16, 1], "roughness": 0.35},
+    "ball_orange": {"color": [0.98, 0.52, 0.12, 1], "roughness": 0.35},
+    "ball_purple": {"color": [0.58, 0.28, 0.82, 1], "roughness": 0.35},
+    "cube_wood": {"color": [0.72, 0.52, 0.3, 1], "roughness": 0.8},
+    "cube_teal": {"color": [0.1, 0.62, 0.62, 1], "roughness": 0.6},
+    "container_floor": {"color": [0.82, 0.84, 0.88, 1], "roughness": 0.7},
+    "container_wall": {"color": [0.62, 0.78, 0.92, 1], "roughness": 0.3, "metallic": 0.1},
+    "door": {"color": [0.95, 0.45, 0.2, 1], "roughness": 0.4, "metallic": 0.4},
+    "funnel": {"color": [0.7, 0.72, 0.8, 1], "roughness": 0.25, "metallic": 0.6},
+    "ground": {"color": [0.24, 0.27, 0.32, 1], "roughness": 0.9},
+    "dropper": {"color": [0.3, 0.32, 0.36, 1], "roughness": 0.3, "metallic": 0.8},
+    "lamp_ready": {"color": [0.2, 0.9, 0.3, 1], "roughness": 0.2, "emission": [0.1, 0.6, 0.15, 1]},
+    "lamp_paused": {"color": [0.9, 0.15, 0.15, 1], "roughness": 0.2, "emission": [0.6, 0.05, 0.05, 1]},
+    "lamp_occupied": {"color": [1.0, 0.8, 0.1, 1], "roughness": 0.2, "emission": [0.6, 0.45, 0.0, 1]},
+}
+
+BALL_MATERIALS = ["ball_red", "ball_blue", "ball_green", "ball_yellow", "ball_orange", "ball_purple"]
+CUBE_MATERIALS = ["cube_wood", "cube_teal"]
+
+
+def mat(name):
+    return "materials/%s.json" % name
+
+
+def r(v):
+    """Rounds for stable, readable output."""
+    if isinstance(v, (list, tuple)):
+        return [r(x) for x in v]
+    v = round(float(v), 4)
+    return 0.0 if v == 0 else v
+
+
+def node(name, position=None, rotation=None, scale=None, components=None, children=None):
+    n = {"name": name}
+    if position is not None:
+        n["position"] = r(position)
+    if rotation is not None:
+        n["rotation"] = r(rotation)
+    if scale is not None:
+        n["scale"] = r(scale)
+    if components:
+        n["components"] = components
+    if children:
+        n["children"] = children
+    return n
+
+
+def solid(name, position, size, material, physics="physics/wood.json", rotation=None):
+    """A visible static box: a unit cube scaled to size."""
+    return node(name, position, rotation, size, [
+        {"type": "BoxCollider", "material": physics},
+        {"type": "MeshRenderer", "mesh": "cube", "material": mat(material)},
+    ])
+
+
+def trigger(name, position, size, component, rotation=None):
+    return node(name, position, rotation, size, [
+        {"type": "BoxCollider", "isTrigger": True},
+        {"type": component},
+    ])
+
+
+class Opening:
+    """A hole in a wall, in the wall's own frame: centre along the wall, bottom and top heights, width."""
+
+    def __init__(self, along, bottom, top, width):
+        self.along, self.bottom, self.top, self.width = along, bottom, top, width
+
+
+def wall(name, yaw, offset, span, height, openings=(), material="container_wall"):
+    """A wall whose outer face looks along its frame's +X, at distance offset from the centre, spanning
+    [-span/2, span/2] along the frame's Z, with rectangular openings cut out."""
+    x = offset + WALL / 2
+    parts = []
+    cuts = sorted(openings, key=lambda o: o.along)
+    z = -span / 2
+    index = 0
+    for o in cuts:
+        z0, z1 = o.along - o.width / 2, o.along + o.width / 2
+        if z0 > z:
+            parts.append(solid("Part%d" % index, [x, (WALL_BOTTOM + height) / 2, (z + z0) / 2],
+                               [WALL, height - WALL_BOTTOM, z0 - z], material))
+            index += 1
+        if o.bottom > WALL_BOTTOM:
+            parts.append(solid("Sill%d" % index, [x, (WALL_BOTTOM + o.bottom) / 2, o.along],
+                               [WALL, o.bottom - WALL_BOTTOM, o.width], material))
+            index += 1
+        if o.top < height:
+            parts.append(solid("Lintel%d" % index, [x, (o.top + height) / 2, o.along],
+                               [WALL, height - o.top, o.width], material))
+            index += 1
+        z = z1
+    if z < span / 2:
+        parts.append(solid("Part%d" % index, [x, (WALL_BOTTOM + height) / 2, (z + span / 2) / 2],
+                           [WALL, height - WALL_BOTTOM, span / 2 - z], material))
+    return node(name, rotation=[0, yaw, 0], children=parts)
+
+
+def door_settings(open_position, close_position, open_rotation=None, close_rotation=None, duration=2.0,
+                  open_speed=5.0, close_speed=2.5):
+    d = {"type": "Door", "openTargetPosition": r(open_position), "closeTargetPosition": r(close_position),
+         "openDuration": duration, "openSpeedFactor": open_speed, "closeSpeedFactor": close_speed}
+    if open_rotation is not None:
+        d["openTargetRotation"] = r(open_rotation)
+    if close_rotation is not None:
+        d["closeTargetRotation"] = r(close_rotation)
+    return d
+
+
+def sliding_door(name, yaw, offset, o, direction="up"):
+    """A panel covering an opening that slides up (through the lintel) or sideways along the wall."""
+    x = offset + WALL + DOOR_GAP + WALL / 2
+    height = o.top - o.bottom + 0.2
+    closed = [x, (o.bottom + o.top) / 2, o.along]
+    travel = height + 0.1 if direction == "up" else o.width + 0.3
+    opened = [x, closed[1] + travel, o.along] if direction == "up" else [x, closed[1], o.along + travel]
+    panel = solid("Panel", [0, 0, 0], [WALL, height, o.width + 0.3], "door", "physics/metal.json")
+    return node("Frame" + name, rotation=[0, yaw, 0], children=[
+        node(name, closed, components=[door_settings(opened, closed)], children=[panel])])
+
+
+def swing_door(name, yaw, offset, o):
+    """A panel hinged on the vertical edge at the low end of the opening that swings outwards."""
+    x = offset + WALL + DOOR_GAP
+    height = o.top - o.bottom + 0.2
+    width = o.width + 0.3
+    hinge = [x, o.bottom - 0.1, o.along - width / 2]
+    panel = solid("Panel", [WALL / 2, height / 2, width / 2], [WALL, height, width], "door", "physics/metal.json")
+    return node("Frame" + name, rotation=[0, yaw, 0], children=[
+        node(name, hinge, components=[door_settings(hinge, hinge, [0, 100, 0], [0, 0, 0])], children=[panel])])
+
+
+def drawbridge(name, yaw, offset, o):
+    """A panel hinged on its bottom edge that falls outwards into a ramp."""
+    x = offset + WALL + DOOR_GAP
+    height = o.top - o.bottom + 0.2
+    hinge = [x, o.bottom - 0.1, o.along]
+    panel = solid("Panel", [WALL / 2, height / 2, 0], [WALL, height, o.width + 0.3], "door", "physics/metal.json")
+    return node("Frame" + name, rotation=[0, yaw, 0], children=[
+        node(name, hinge, components=[door_settings(hinge, hinge, [0, 0, -75], [0, 0, 0])], children=[panel])])
+
+
+def detector(name, yaw, offset, o, depth=1.2, height=None, below=0.0):
+    """An overflow detector inside the container, in front of an opening, from below under its bottom up to
+    height above it (or to its top)."""
+    top = o.top if height is None else o.bottom + height
+    bottom = o.bottom - below
+    size = [depth, top - bottom, o.width + 0.4]
+    pos = [offset - depth / 2, (bottom + top) / 2, o.along]
+    return node("Frame" + name, rotation=[0, yaw, 0], children=[
+        trigger(name, pos, size, "OverflowDetector")])
+
+
+def box_walls(width, depth, height, openings):
+    """Four walls around a width x depth floor; openings maps a side (+x, -x, +z, -z) to its openings."""
+    sides = [("WallPosX", "+x", 0, width / 2, depth + 2 * WALL), ("WallNegZ", "-z", 90, depth / 2, width + 2 * WALL),
+             ("WallNegX", "-x", 180, width / 2, depth + 2 * WALL), ("WallPosZ", "+z", 270, depth / 2, width + 2 * WALL)]
+    return [wall(name, yaw, off, span, height, openings.get(side, ())) for name, side, yaw, off, span in sides]
+
+
+YAW = {"+x": 0, "-z": 90, "-x": 180, "+z": 270}
+
+
+def half(side, width, depth):
+    return width / 2 if side in ("+x", "-x") else depth / 2
+
+
+def ball_kind(scale=(0.45, 0.9)):
+    return {"template": "prefabs/items/RudeRuru.json", "materialList": [mat(m) for m in BALL_MATERIALS],
+            "density": 2.38, "scaleRange": list(scale)}
+
+
+def cube_kind(scale=(0.45, 0.8)):
+    return {"template": "prefabs/items/DropCube.json", "materialList": [mat(m) for m in CUBE_MATERIALS],
+            "density": 0.8, "scaleRange": list(scale)}
+
+
+def level(name_id, body, detector_sets, kinds, drop_point=(0, 0, 0), container_top=3.0, look=(0, 1.0, 0),
+          camera=(0, 9.5, -15), fov=40.0, linear_position=False):
+    """Assembles a level set around a container body."""
+    drop_height = container_top + 3.5
+    dropper = node("Dropper", [drop_point[0], drop_height, drop_point[2]], components=[
+        {"type": "Dropper", "minHiatus": 0.6, "dropPoint": "Dropper/DropPoint", "positionVariation": 0.35,
+         "startReady": True, "dropItemList": kinds}], children=[
+        node("DropPoint", [0, -0.6, 0]),
+        node("Nozzle", [0, 0.3, 0], scale=[1.1, 0.6, 1.1],
+             components=[{"type": "MeshRenderer", "mesh": "cylinder", "material": mat("dropper")}])])
+    lamp = node("Lamp", [drop_point[0] + 1.3, drop_height + 0.3, drop_point[2]], scale=[0.5, 0.5, 0.5], components=[
+        {"type": "MeshRenderer", "mesh": "sphere", "material": mat("lamp_paused")},
+        {"type": "LampController", "readyMaterial": mat("lamp_ready"), "pausedMaterial": mat("lamp_paused"),
+         "occupiedMaterial": mat("lamp_occupied")}])
+    container = node("Container", [0, 0, 0], components=[
+        {"type": "Container", "detectorDoorSetList": detector_sets}], children=[
+        node("Body", components=[{"type": "ShakeController", "linearRotationalAdjustment": True,
+                                  "linearPositionalAdjustment": linear_position}], children=body)])
+    ground = solid("Ground", [0, -4.25, 0], [40, 0.5, 40], "ground", "physics/plastic.json")
+    collector = trigger("Collector", [0, -3.6, 0], [40, 1.2, 40], "DropItemCollector")
+    root = node("Level", components=[{
+        "type": "DropperContainerSet", "nameID": name_id, "dropper": "Dropper", "container": "Container",
+        "dropItemCollector": "Collector", "shakeController": "Container/Body", "lampController": "Lamp",
+        "lookTarget": "LookTarget", "initialCameraPosition": "CameraPosition", "initialFOV": fov}], children=[
+        dropper, lamp, container, ground, collector, node("LookTarget", list(look)), node("CameraPosition", list(camera))])
+    return {"root": root}
+
+
+def group(detector_path, door_paths):
+    return {"overflowDetector": detector_path, "doorList": door_paths}
+
+
+B = "Container/Body/"
+
+
+def high_low():
+    """Two sliding doors at different heights: one at the floor, one on a raised sill for the overflow."""
+    w = d = 6.0
+    low = Opening(0.0, 0.0, 1.3, 1.5)
+    high = Opening(1.0, 0.6, 1.9, 1.5)
+    body = [solid("Floor", [0, -WALL / 2, 0], [w + 2 * WALL, WALL, d + 2 * WALL], "container_floor")]
+    body += box_walls(w, d, 3.0, {"+x": [low], "-x": [high]})
+    body += [sliding_door("DoorLow", YAW["+x"], half("+x", w, d), low),
+             sliding_door("DoorHigh", YAW["-x"], half("-x", w, d), high),
+             detector("DetectorLow", YAW["+x"], half("+x", w, d), low, depth=1.5),
+             detector("DetectorHigh", YAW["-x"], half("-x", w, d), high, depth=1.5, height=1.0, below=0.3)]
+    sets = [group(B + "FrameDetectorLow/DetectorLow", [B + "FrameDoorLow/DoorLow"]),
+            group(B + "FrameDetectorHigh/DetectorHigh", [B + "FrameDoorHigh/DoorHigh"])]
+    return level("LEVEL_NAME_HIGH_LOW", body, sets, [ball_kind()])
+
+
+def hinges():
+    """A sliding door, a swing door and a drawbridge, each opened by its own detector."""
+    w = d = 6.0
+    slide = Opening(0.0, 0.0, 1.3, 1.5)
+    swing = Opening(-0.8, 0.0, 1.3, 1.5)
+    bridge = Opening(0.8, 0.0, 1.3, 1.6)
+    body = [solid("Floor", [0, -WALL / 2, 0], [w + 2 * WALL, WALL, d + 2 * WALL], "container_floor")]
+    body += box_walls(w, d, 3.0, {"-x": [slide], "+x": [swing], "-z": [bridge]})
+    body += [sliding_door("DoorSlide", YAW["-x"], half("-x", w, d), slide, direction="side"),
+             swing_door("DoorSwing", YAW["+x"], half("+x", w, d), swing),
+             drawbridge("DoorBridge", YAW["-z"], half("-z", w, d), bridge),
+             detector("DetectorSlide", YAW["-x"], half("-x", w, d), slide, depth=1.5),
+             detector("DetectorSwing", YAW["+x"], half("+x", w, d), swing, depth=1.5),
+             detector("DetectorBridge", YAW["-z"], half("-z", w, d), bridge, depth=1.5)]
+    sets = [group(B + "FrameDetectorSlide/DetectorSlide", [B + "FrameDoorSlide/DoorSlide"]),
+            group(B + "FrameDetectorSwing/DetectorSwing", [B + "FrameDoorSwing/DoorSwing"]),
+            group(B + "FrameDetectorBridge/DetectorBridge", [B + "FrameDoorBridge/DoorBridge"])]
+    return level("LEVEL_NAME_HINGES", body, sets, [ball_kind()])
+
+
+def slope():
+    """A floor tilted down towards a dead end; the door sits in the side wall at the low corner."""
+    w = d = 6.0
+    tilt = 7.0
+    drop = (w / 2) * math.tan(math.radians(tilt))
+    # The floor's surface runs from +drop at +x to -drop at -x.
+    floor = solid("Floor", [0, -WALL / 2, 0], [w / math.cos(math.radians(tilt)) + 2 * WALL, WALL, d + 2 * WALL],
+                  "container_floor", rotation=[0, 0, tilt])
+    door = Opening(w / 2 - 1.0, -drop + 0.15, -drop + 1.55, 1.6)  # along the +z wall, whose Z runs towards -x
+    body = [floor] + box_walls(w, d, 3.0, {"+z": [door]})
+    body += [sliding_door("Door", YAW["+z"], half("+z", w, d), door),
+             detector("Detector", YAW["+z"], half("+z", w, d), door, depth=1.6)]
+    sets = [group(B + "FrameDetector/Detector", [B + "FrameDoor/Door"])]
+    return level("LEVEL_NAME_SLOPE", body, sets, [ball_kind()], drop_point=(1.0, 0, 0))
+
+
+def twin():
+    """Two chambers: items fall into the first, pass an inner door into the second and leave by its door."""
+    w, d = 9.0, 5.0
+    inner = Opening(0.0, 0.0, 1.3, 1.5)
+    exit_ = Opening(0.0, 0.0, 1.3, 1.5)
+    body = [solid("Floor", [0, -WALL / 2, 0], [w + 2 * WALL, WALL, d + 2 * WALL], "container_floor")]
+    body += box_walls(w, d, 3.0, {"+x": [exit_]})
+    divider = -0.6  # the divider's face towards the first chamber
+    body += [wall("Divider", 0, divider, d, 3.0, [inner]),
+             sliding_door("DoorInner", 0, divider, inner),
+             sliding_door("DoorExit", YAW["+x"], half("+x", w, d), exit_),
+             detector("DetectorInner", 0, divider, inner, depth=1.5),
+             detector("DetectorExit", YAW["+x"], half("+x", w, d), exit_, depth=1.5)]
+    sets = [group(B + "FrameDetectorInner/DetectorInner", [B + "FrameDoorInner/DoorInner"]),
+            group(B + "FrameDetectorExit/DetectorExit", [B + "FrameDoorExit/DoorExit"])]
+    return level("LEVEL_NAME_TWIN", body, sets, [ball_kind((0.45, 0.85))], drop_point=(-2.5, 0, 0),
+                 camera=(0, 10, -16))
+
+
+def funnel():
+    """A narrow funnel over a short chute closed by a trapdoor that slides aside."""
+    neck = 1.4        # inner width of the chute
+    chute = 1.0       # chute height; the funnel starts at its top
+    top = 6.0         # inner width at the funnel's rim
+    rise = 2.4        # height of the sloped part
+    rim = 1.2         # straight rim above the slope
+    run = (top - neck) / 2
+    angle = math.degrees(math.atan2(rise, run))
+    length = math.hypot(run, rise) + 0.2
+    body = []
+    # The sloped sides, their inner face on the line from the neck's edge to the rim.
+    for name, yaw in (("SlopePosX", 0), ("SlopeNegZ", 90), ("SlopeNegX", 180), ("SlopePosZ", 270)):
+        # The extra length reaches up past the rim line; the bottom end stops at the neck's edge.
+        ux, uy = math.cos(math.radians(angle)), math.sin(math.radians(angle))
+        cx = neck / 2 + run / 2 + ux * 0.1
+        cy = chute + rise / 2 + uy * 0.1
+        nx, ny = math.sin(math.radians(angle)), -math.cos(math.radians(angle))  # outward normal
+        centre = [cx + nx * WALL / 2, cy + ny * WALL / 2, 0]
+        body.append(node("Frame" + name, rotation=[0, yaw, 0], children=[
+            solid(name, centre, [length, WALL, top + 2 * WALL], "funnel", "physics/glass.json",
+                  rotation=[0, 0, angle])]))
+    for name, yaw in (("ChutePosX", 0), ("ChuteNegZ", 90), ("ChuteNegX", 180), ("ChutePosZ", 270)):
+        body.append(node("Frame" + name, rotation=[0, yaw, 0], children=[
+            solid(name, [neck / 2 + WALL / 2, chute / 2 - 0.05, 0], [WALL, chute + 0.1, neck + 2 * WALL], "funnel",
+                  "physics/glass.json")]))
+    body += box_walls(top, top, chute + rise + rim, {})
+    # Rim walls reach down only to the top of the slope; drop the parts that would cut through the funnel.
+    for w in body[-4:]:
+        for part in w["children"]:
+            lo = chute + rise - 0.2
+            hi = chute + rise + rim
+            part["position"][1] = r((lo + hi) / 2)
+            part["scale"][1] = r(hi - lo)
+    trap_closed = [0, -WALL / 2, 0]
+    trap_open = [neck + 0.6, -WALL / 2, 0]
+    body.append(node("Trapdoor", trap_closed, components=[door_settings(trap_open, trap_closed, duration=1.5)],
+                     children=[solid("Panel", [0, 0, 0], [neck + 0.6, WALL, neck + 0.6], "door", "physics/metal.json")]))
+    body.append(trigger("Detector", [0, 0.45, 0], [neck, 0.9, neck], "OverflowDetector"))
+    sets = [group(B + "Detector", [B + "Trapdoor"])]
+    return level("LEVEL_NAME_FUNNEL", body, sets, [ball_kind((0.4, 0.8))], container_top=chute + rise + rim,
+                 look=(0, 1.5, 0), camera=(0, 11, -15))
+
+
+def mixed():
+    """Balls and cubes in one wide box with a door on each side; cubes stay until a shake moves them."""
+    w = d = 7.0
+    east = Opening(0.0, 0.0, 1.4, 1.7)
+    west = Opening(0.0, 0.0, 1.4, 1.7)
+    body = [solid("Floor", [0, -WALL / 2, 0], [w + 2 * WALL, WALL, d + 2 * WALL], "container_floor")]
+    body += box_walls(w, d, 3.0, {"+x": [east], "-x": [west]})
+    body += [sliding_door("DoorEast", YAW["+x"], half("+x", w, d), east, direction="side"),
+             sliding_door("DoorWest", YAW["-x"], half("-x", w, d), west, direction="side"),
+             detector("DetectorEast", YAW["+x"], half("+x", w, d), east, depth=1.8),
+             detector("DetectorWest", YAW["-x"], half("-x", w, d), west, depth=1.8)]
+    # Either detector opens both doors.
+    doors = [B + "FrameDoorEast/DoorEast", B + "FrameDoorWest/DoorWest"]
+    sets = [group(B + "FrameDetectorEast/DetectorEast", doors), group(B + "FrameDetectorWest/DetectorWest", doors)]
+    return level("LEVEL_NAME_MIXED", body, sets, [ball_kind(), cube_kind()], camera=(0, 10, -16))
+
+
+def items():
+    ball = {"root": node("RudeRuru", components=[
+        {"type": "SphereCollider", "radius": 0.5, "material": "physics/rubber.json"},
+        {"type": "Rigidbody", "mass": 1},
+        {"type": "MeshRenderer", "mesh": "sphere", "material": mat("ball_red"), "instanced": True},
+        {"type": "RudeRuru", "relativeVelocityThreshold": 2}])}
+    cube = {"root": node("DropCube", components=[
+        {"type": "BoxCollider", "size": [1, 1, 1], "material": "physics/wood.json"},
+        {"type": "Rigidbody", "mass": 1},
+        {"type": "MeshRenderer", "mesh": "cube", "material": mat("cube_wood"), "instanced": True},
+        {"type": "DropCube", "relativeVelocityThreshold": 2}])}
+    return {"RudeRuru": ball, "DropCube": cube}
+
+
+LEVELS = [("01_HighLow", high_low), ("02_Hinges", hinges), ("03_Slope", slope), ("04_Twin", twin),
+          ("05_Funnel", funnel), ("06_Mixed", mixed)]
+
+
+def dumps(v, indent=""):
+    """JSON with one key per line and short lists of plain values on one line."""
+    inner = indent + "  "
+    if isinstance(v, dict):
+        if not v:
+            return "{}"
+        items = ["%s%s: %s" % (inner, json.dumps(k), dumps(x, inner)) for k, x in v.items()]
+        return "{\n" + ",\n".join(items) + "\n" + indent + "}"
+    if isinstance(v, list):
+        if all(not isinstance(x, (dict, list)) for x in v):
+            return "[" + ", ".join(json.dumps(x) for x in v) + "]"
+        return "[\n" + ",\n".join(inner + dumps(x, inner) for x in v) + "\n" + indent + "]"
+    return json.dumps(v)
+
+
+def write(path, doc):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(dumps(doc) + "\n")
+
+
+def main():
+    for name, m in MATERIALS.items():
+        write(os.path.join(ASSETS, "materials", name + ".json"), m)
+    for name, doc in items().items():
+        write(os.path.join(ASSETS, "prefabs", "items", name + ".json"), doc)
+    for name, make in LEVELS:
+        write(os.path.join(ASSETS, "prefabs", "levels", name + ".json"), make())
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,19 @@
+// Draws the interface pictures into a folder, or checks that a folder holds what it would draw.
+#include <cstdio>
+#include <string>
+
+#include "SpriteFolder.h"
+
+int main(int argc, char** argv) {
+    const std::string usage =
+        "usage: vekt-spritegen <folder>          draw every sprite and the README into the folder\n"
+        "       vekt-spritegen --check <folder>  fail unless the folder holds what would be drawn\n";
+    if (argc == 2 && std::string(argv[1]) != "--check") {
+        return vekt::spritegen::SpriteFolder(argv[1]).Write() ? 0 : 1;
+    }
+    if (argc == 3 && std::string(argv[1]) == "--check") {
+        return vekt::spritegen::SpriteFolder(argv[2]).Check() ? 0 : 1;
+    }
+    std::fputs(usage.c_str(), stderr);
+    return 2;
+}
