@@ -46,7 +46,7 @@ void BuildLevel(int balls) {
     sun->transform().SetRotation(Quaternion::Euler(50, 30, 0));
     sun->AddComponent<Light>();
     AddBox("Ground", {0, -4.25f, 0}, {40, 0.5f, 40}, "materials/ground.json");
-    AddBox("Floor", {0, -0.1f, 0}, {6.4f, 0.2f, 6.4f}, "materials/container_floor.json");
+    AddBox("Floor", {0, -0.1f, 0}, {6.0f, 0.2f, 6.0f}, "materials/container_floor.json");
     AddBox("WallPosX", {3.1f, 1, 0}, {0.2f, 4, 6.4f}, "materials/container_wall.json");
     AddBox("WallNegX", {-3.1f, 1, 0}, {0.2f, 4, 6.4f}, "materials/container_wall.json");
     AddBox("WallPosZ", {0, 1, 3.1f}, {6.4f, 4, 0.2f}, "materials/container_wall.json");
@@ -89,7 +89,14 @@ void BM_Render(benchmark::State& state) {
     state.counters["draw_calls"] = stats.drawCalls;
     state.counters["triangles"] = static_cast<double>(stats.triangles);
 }
-BENCHMARK(BM_Render)->Name("Render")->Arg(100)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond);
+// CPU time is counted over all threads: the software rasteriser shades on one thread per core.
+BENCHMARK(BM_Render)
+    ->Name("Render")
+    ->Arg(100)
+    ->Arg(500)
+    ->Arg(1000)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 // From an application with no window to the first level frame drawn and shown: window, GL context, shaders,
 // scene and the first frame.

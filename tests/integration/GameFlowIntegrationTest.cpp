@@ -32,19 +32,20 @@ TEST_F(BrannockTest, LevelEndWaitsThenTheNextLevelStartsWithTheCollectedBalls) {
     EXPECT_EQ(manager->AccumulatedBalls(), collected);
 }
 
-// One ball, every shake available: the ball finds its way out and the level ends perfectly.
+// A few balls into the funnel level, which lets them all through: the level ends perfectly.
 TEST_F(BrannockTest, PerfectEndAddsTheBonusAfterThreeSeconds) {
-    manager->startingBallCount = 1;
-    manager->startingShakeCount = 100;
-    manager->StartNewGame();
+    manager->startingBallCount = 3;
+    manager->StartNewGame(4);
+    ASSERT_EQ(Set().GetNameID(), "LEVEL_NAME_FUNNEL");
     ASSERT_TRUE(PlayLevelOut(120.0f));
-    ASSERT_TRUE(manager->IsPerfectCompletion());
+    ASSERT_TRUE(manager->IsPerfectCompletion()) << manager->BallsDetained() << " balls stayed in the container";
     app.StepSeconds(2.8f);
     EXPECT_EQ(manager->LevelPlayed(), 1);
     app.StepSeconds(0.4f);
     EXPECT_EQ(manager->LevelPlayed(), 2);
-    EXPECT_EQ(manager->BallCount(), 1 + 10);
-    EXPECT_EQ(manager->ShakeCount(), 100 + 10);
+    EXPECT_EQ(manager->CurrentLevel(), 5);
+    EXPECT_EQ(manager->BallCount(), 3 + 10);
+    EXPECT_EQ(manager->ShakeCount(), 20 + 10);
 }
 
 TEST_F(BrannockTest, LevelWithNoBallCollectedEndsTheGame) {

@@ -8,6 +8,7 @@
 #include "playfield/DropItem.h"
 #include "playfield/Dropper.h"
 #include "playfield/DropperContainerSet.h"
+#include "playfield/ShakeController.h"
 
 namespace vekt {
 

@@ -43,9 +43,8 @@ TEST_F(LevelIntegrationTest, BallReachingTheCollectorIsRemovedAndCountedOnce) {
     dropper->DropRandomBall(0.5f);
     Ref<GameObject> ball(&Items().front()->gameObject());
     ASSERT_TRUE(app.StepUntil([&] { return collected > 0; }, 240));
-    EXPECT_TRUE(ball->IsPendingDestroy());
+    EXPECT_FALSE(ball) << "removed at the end of the frame it arrived in";
     Run(2.0f);
-    EXPECT_FALSE(ball);
     EXPECT_EQ(collected, 1);
     EXPECT_EQ(dropped, 1);
     EXPECT_GT(stone->transform().position().y, -4.5f) << "the stone rests on the ground";

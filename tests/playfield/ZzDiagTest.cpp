@@ -12,7 +12,7 @@ TEST_F(LevelTest, ZzDiag) {
     std::set<GameObject*> reported;
     for (int frame = 0; frame < 60 * 90; ++frame) {
         if (dropped < 30 && frame % 45 == 0) dropper->DropRandomBall(random.NextFloat(0.02f, 1.0f));
-        if (frame % 150 == 149) set->ShakeContainer();
+        if (!getenv("NOSHAKE") && frame % 150 == 149) set->shakeController->Shake(static_cast<ShakeController::ShakeType>(getenv("TILT") ? 1 + (frame / 150) % 3 : 0));
         app.Frame();
         for (DropItem* it : Items()) {
             auto* rb = it->GetComponent<Rigidbody>();

@@ -13,8 +13,10 @@ class LocalizedTextTest : public StartupFixture {
   protected:
     void BuildLabels() {
         const auto errors = SceneBuilder::BuildScene(Json::parse(R"({"objects":[
-            {"name":"Known","components":[{"type":"Text","text":"scene text"},{"type":"LocalizedText","key":"Title"}]},
-            {"name":"Missing","components":[{"type":"Text","text":"scene text"},{"type":"LocalizedText","key":"Nope"}]},
+            {"name":"Known","components":[{"type":"Text","text":"scene text"},
+                                          {"type":"LocalizedText","key":"Title"}]},
+            {"name":"Missing","components":[{"type":"Text","text":"scene text"},
+                                            {"type":"LocalizedText","key":"Nope"}]},
             {"name":"Blank","components":[{"type":"Text"},{"type":"LocalizedText","key":"Nope"}]},
             {"name":"NoKey","components":[{"type":"Text","text":"scene text"},{"type":"LocalizedText"}]},
             {"name":"NoText","components":[{"type":"LocalizedText","key":"Title"}]}]})"),

@@ -18,6 +18,7 @@ ASSETS = os.path.join(ROOT, "assets")
 
 WALL = 0.2          # thickness of walls and floors
 WALL_BOTTOM = -1.0  # walls reach below the floor, so a tilted floor leaves no gap under them
+GROUND = 400.0      # side of the ground and of the collector lying on it
 DOOR_GAP = 0.05     # a door panel stands this far outside its wall and overlaps the opening's edges
 
 MATERIALS = {
@@ -39,6 +40,8 @@ MATERIALS = {
     "lamp_paused": {"color": [0.9, 0.15, 0.15, 1], "roughness": 0.2, "emission": [0.6, 0.05, 0.05, 1]},
     "lamp_occupied": {"color": [1.0, 0.8, 0.1, 1], "roughness": 0.2, "emission": [0.6, 0.45, 0.0, 1]},
 }
+
+HIT_SOUND = "sounds/ball_hit.ogg"
 
 BALL_MATERIALS = ["ball_red", "ball_blue", "ball_green", "ball_yellow", "ball_orange", "ball_purple"]
 CUBE_MATERIALS = ["cube_wood", "cube_teal"]
@@ -202,7 +205,7 @@ def cube_kind(scale=(0.45, 0.8)):
 
 
 def level(name_id, body, detector_sets, kinds, drop_point=(0, 0, 0), container_top=3.0, look=(0, 1.0, 0),
-          camera=(0, 9.5, -15), fov=40.0, linear_position=False):
+          camera=(0, 11.5, -13), fov=40.0, linear_position=True):
     """Assembles a level set around a container body."""
     drop_height = container_top + 3.5
     dropper = node("Dropper", [drop_point[0], drop_height, drop_point[2]], components=[
@@ -219,8 +222,9 @@ def level(name_id, body, detector_sets, kinds, drop_point=(0, 0, 0), container_t
         {"type": "Container", "detectorDoorSetList": detector_sets}], children=[
         node("Body", components=[{"type": "ShakeController", "linearRotationalAdjustment": True,
                                   "linearPositionalAdjustment": linear_position}], children=body)])
-    ground = solid("Ground", [0, -4.25, 0], [40, 0.5, 40], "ground", "physics/plastic.json")
-    collector = trigger("Collector", [0, -3.6, 0], [40, 1.2, 40], "DropItemCollector")
+    # A jolt can fling items high and far; the ground and the collector on it reach out far enough for any of them.
+    ground = solid("Ground", [0, -4.25, 0], [GROUND, 0.5, GROUND], "ground", "physics/plastic.json")
+    collector = trigger("Collector", [0, -3.6, 0], [GROUND, 1.2, GROUND], "DropItemCollector")
     root = node("Level", components=[{
         "type": "DropperContainerSet", "nameID": name_id, "dropper": "Dropper", "container": "Container",
         "dropItemCollector": "Collector", "shakeController": "Container/Body", "lampController": "Lamp",
@@ -304,11 +308,12 @@ def twin():
     sets = [group(B + "FrameDetectorInner/DetectorInner", [B + "FrameDoorInner/DoorInner"]),
             group(B + "FrameDetectorExit/DetectorExit", [B + "FrameDoorExit/DoorExit"])]
     return level("LEVEL_NAME_TWIN", body, sets, [ball_kind((0.45, 0.85))], drop_point=(-2.5, 0, 0),
-                 camera=(0, 10, -16))
+                 camera=(0, 12.5, -14))
 
 
 def funnel():
-    """A narrow funnel over a short chute closed by a trapdoor that slides aside."""
+    """A narrow funnel over a short chute whose bottom slopes away from the door in its side, so an item that
+    falls through rests in the chute until a shake throws it out."""
     neck = 1.4        # inner width of the chute
     chute = 1.0       # chute height; the funnel starts at its top
     top = 6.0         # inner width at the funnel's rim
@@ -329,26 +334,29 @@ def funnel():
         body.append(node("Frame" + name, rotation=[0, yaw, 0], children=[
             solid(name, centre, [length, WALL, top + 2 * WALL], "funnel", "physics/glass.json",
                   rotation=[0, 0, angle])]))
-    for name, yaw in (("ChutePosX", 0), ("ChuteNegZ", 90), ("ChuteNegX", 180), ("ChutePosZ", 270)):
+    # Three chute walls; the fourth side, towards +x, is the door.
+    for name, yaw in (("ChuteNegZ", 90), ("ChuteNegX", 180), ("ChutePosZ", 270)):
         body.append(node("Frame" + name, rotation=[0, yaw, 0], children=[
-            solid(name, [neck / 2 + WALL / 2, chute / 2 - 0.05, 0], [WALL, chute + 0.1, neck + 2 * WALL], "funnel",
+            solid(name, [neck / 2 + WALL / 2, (chute - 0.6) / 2, 0], [WALL, chute + 0.6, neck + 2 * WALL], "funnel",
                   "physics/glass.json")]))
+    tilt = 12.0
+    sill = (neck / 2) * math.tan(math.radians(tilt))  # height of the chute's bottom at the door
+    body.append(solid("ChuteFloor", [0, -WALL / 2, 0], [neck / math.cos(math.radians(tilt)) + 2 * WALL, WALL,
+                                                        neck + 2 * WALL], "container_floor", rotation=[0, 0, tilt]))
     body += box_walls(top, top, chute + rise + rim, {})
-    # Rim walls reach down only to the top of the slope; drop the parts that would cut through the funnel.
+    # Rim walls reach down only to the top of the slope.
     for w in body[-4:]:
         for part in w["children"]:
             lo = chute + rise - 0.2
             hi = chute + rise + rim
             part["position"][1] = r((lo + hi) / 2)
             part["scale"][1] = r(hi - lo)
-    trap_closed = [0, -WALL / 2, 0]
-    trap_open = [neck + 0.6, -WALL / 2, 0]
-    body.append(node("Trapdoor", trap_closed, components=[door_settings(trap_open, trap_closed, duration=1.5)],
-                     children=[solid("Panel", [0, 0, 0], [neck + 0.6, WALL, neck + 0.6], "door", "physics/metal.json")]))
+    door = Opening(0.0, sill, chute - 0.05, neck)
+    body.append(sliding_door("Door", 0, neck / 2, door, direction="side"))
     body.append(trigger("Detector", [0, 0.45, 0], [neck, 0.9, neck], "OverflowDetector"))
-    sets = [group(B + "Detector", [B + "Trapdoor"])]
+    sets = [group(B + "Detector", [B + "FrameDoor/Door"])]
     return level("LEVEL_NAME_FUNNEL", body, sets, [ball_kind((0.4, 0.8))], container_top=chute + rise + rim,
-                 look=(0, 1.5, 0), camera=(0, 11, -15))
+                 look=(0, 1.5, 0), camera=(0, 12.5, -13))
 
 
 def mixed():
@@ -365,7 +373,7 @@ def mixed():
     # Either detector opens both doors.
     doors = [B + "FrameDoorEast/DoorEast", B + "FrameDoorWest/DoorWest"]
     sets = [group(B + "FrameDetectorEast/DetectorEast", doors), group(B + "FrameDetectorWest/DetectorWest", doors)]
-    return level("LEVEL_NAME_MIXED", body, sets, [ball_kind(), cube_kind()], camera=(0, 10, -16))
+    return level("LEVEL_NAME_MIXED", body, sets, [ball_kind(), cube_kind()], camera=(0, 12.5, -14))
 
 
 def items():
@@ -373,12 +381,12 @@ def items():
         {"type": "SphereCollider", "radius": 0.5, "material": "physics/rubber.json"},
         {"type": "Rigidbody", "mass": 1},
         {"type": "MeshRenderer", "mesh": "sphere", "material": mat("ball_red"), "instanced": True},
-        {"type": "RudeRuru", "relativeVelocityThreshold": 2}])}
+        {"type": "RudeRuru", "hittingSound": HIT_SOUND, "relativeVelocityThreshold": 2}])}
     cube = {"root": node("DropCube", components=[
         {"type": "BoxCollider", "size": [1, 1, 1], "material": "physics/wood.json"},
         {"type": "Rigidbody", "mass": 1},
         {"type": "MeshRenderer", "mesh": "cube", "material": mat("cube_wood"), "instanced": True},
-        {"type": "DropCube", "relativeVelocityThreshold": 2}])}
+        {"type": "DropCube", "hittingSound": HIT_SOUND, "relativeVelocityThreshold": 2}])}
     return {"RudeRuru": ball, "DropCube": cube}
 
 

@@ -16,12 +16,6 @@ AudioBuffer::AudioBuffer(int channels, std::size_t frames)
     assert(channels == 1 || channels == 2);
 }
 
-AudioBuffer AudioBuffer::FromMono(const Mono& samples) {
-    AudioBuffer buffer(1, samples.size());
-    std::copy(samples.begin(), samples.end(), buffer.samples_.begin());
-    return buffer;
-}
-
 void AudioBuffer::Resize(std::size_t frames) { samples_.resize(frames * channels_, 0.0f); }
 
 void AudioBuffer::MixMono(const Mono& signal, std::size_t offset, float gain, float pan) {
@@ -59,14 +53,22 @@ float AudioBuffer::Rms() const {
     return static_cast<float>(std::sqrt(sum / static_cast<double>(samples_.size())));
 }
 
-void AudioBuffer::Scale(float gain) {
-    for (float& s : samples_) s *= gain;
+float AudioBuffer::LoudestRms(double seconds) const {
+    const std::size_t window = std::min(std::max<std::size_t>(1, FramesFor(seconds)) * channels_, samples_.size());
+    if (window == 0) return 0.0f;
+    double sum = 0.0;
+    for (std::size_t i = 0; i < window; ++i) sum += static_cast<double>(samples_[i]) * samples_[i];
+    double loudest = sum;
+    for (std::size_t i = window; i < samples_.size(); ++i) {
+        sum += static_cast<double>(samples_[i]) * samples_[i] -
+               static_cast<double>(samples_[i - window]) * samples_[i - window];
+        loudest = std::max(loudest, sum);
+    }
+    return static_cast<float>(std::sqrt(std::max(loudest, 0.0) / static_cast<double>(window)));
 }
 
-void AudioBuffer::NormalisePeak(float dbfs) {
-    const float peak = Peak();
-    if (peak <= 0.0f) return;
-    Scale(std::pow(10.0f, dbfs / 20.0f) / peak);
+void AudioBuffer::Scale(float gain) {
+    for (float& s : samples_) s *= gain;
 }
 
 void AudioBuffer::RemoveDc() {

@@ -18,7 +18,6 @@ std::size_t FramesFor(double seconds);
 class AudioBuffer {
   public:
     AudioBuffer(int channels, std::size_t frames);
-    static AudioBuffer FromMono(const Mono& samples);
 
     int Channels() const { return channels_; }
     std::size_t Frames() const { return samples_.size() / static_cast<std::size_t>(channels_); }
@@ -36,9 +35,9 @@ class AudioBuffer {
     float Peak() const;
     /// Root mean square over every sample.
     float Rms() const;
+    /// Root mean square of the loudest stretch of `seconds`: how loud a short sound seems.
+    float LoudestRms(double seconds) const;
     void Scale(float gain);
-    /// Scales so that the largest sample sits at `dbfs` (a silent buffer is left alone).
-    void NormalisePeak(float dbfs);
     /// Removes any constant offset with a gentle high-pass well below hearing.
     void RemoveDc();
     /// Raised-cosine fades, so neither end of the buffer starts or stops with a step.

@@ -64,7 +64,7 @@ class Band {
 }  // namespace
 
 AudioBuffer Music::Bounce() {
-    Song song(124.0, kBar, {0.6, 0.5, 2.5}, {60.0 / 124.0 * 0.75, 0.3, 3500.0, 2.5});
+    Song song(124.0, {0.6, 0.5, 2.5}, {60.0 / 124.0 * 0.75, 0.3, 3500.0, 2.5});
     Band band(song);
     double beat = 0.0;
     band.Rhythm(beat, "G Em C D", false);
@@ -86,7 +86,7 @@ AudioBuffer Music::Bounce() {
     song.Add(Phrase::Parse("g5:4 |", kBar, 0.8f), beat, Patches::SquareLead(), 0.13f, 0.15f, {0.3f, 0.25f});
     song.Add(Parts::Pad("G", kBar, 64, 0.5f), beat, Patches::WarmPad(), 0.1f, 0.0f, {0.5f, 0.0f});
     beat += kBar;
-    return song.Master(beat, 2.5, -3.0f);
+    return song.Master(beat, 2.5);
 }
 
 }  // namespace vekt::soundgen

@@ -30,7 +30,7 @@ void AddHarmony(Song& song, double atBeat, std::string_view chords) {
 
 AudioBuffer Music::Drift() {
     const double beatSeconds = 60.0 / 70.0;
-    Song song(70.0, kBar, {0.85, 0.55, 4.5}, {beatSeconds * 0.75, 0.45, 2500.0, 4.5});
+    Song song(70.0, {0.85, 0.55, 4.5}, {beatSeconds * 0.75, 0.45, 2500.0, 4.5});
     double beat = 0.0;
     AddHarmony(song, beat, "Dm9 Dm9");
     beat += 2 * kBar;
@@ -46,7 +46,7 @@ AudioBuffer Music::Drift() {
     AddHarmony(song, beat, "Dm9 Dm9");
     song.Add(Phrase::Parse("a4:2 e5:2 | d5:4 |", kBar, 0.7f), beat, Patches::Flute(), 0.2f, 0.15f, {0.4f, 0.4f});
     beat += 2 * kBar;
-    return song.Master(beat, 4.0, -3.0f);
+    return song.Master(beat, 4.0);
 }
 
 }  // namespace vekt::soundgen

@@ -13,6 +13,11 @@ namespace vekt::soundgen {
 
 namespace {
 
+constexpr float kCeilingDbfs = -1.0f;
+// Loudness of most effects, and of the frequent small ones (impacts, clicks) that should stay in the background.
+constexpr float kLoudness = -13.0f;
+constexpr float kQuietLoudness = -20.0f;
+
 /// A mono sketch that notes are dropped into at times in seconds.
 class Sketch {
   public:
@@ -21,12 +26,16 @@ class Sketch {
     }
     void Place(const Mono& sound, double at, float gain) { buffer_.MixMono(sound, FramesFor(at), gain, 0.0f); }
 
-    /// Finished: no offset, silent at both ends, peaking at `peakDbfs`.
-    AudioBuffer Finish(float peakDbfs) {
+    /// Finished: no offset, silent at both ends, its loudest tenth of a second at `loudnessDbfs` (RMS) unless
+    /// that would take its peak over the ceiling. Levels set this way make the effects sound alike in strength.
+    AudioBuffer Finish(float loudnessDbfs) {
         buffer_.RemoveDc();
         buffer_.FadeIn(0.001);
         buffer_.FadeOut(0.02);
-        buffer_.NormalisePeak(peakDbfs);
+        const float loudness = buffer_.LoudestRms(0.1);
+        const float peak = buffer_.Peak();
+        if (loudness <= 0.0f || peak <= 0.0f) return buffer_;
+        buffer_.Scale(std::min(std::pow(10.0f, loudnessDbfs / 20.0f) / loudness, std::pow(10.0f, kCeilingDbfs / 20.0f) / peak));
         return buffer_;
     }
 
@@ -71,7 +80,7 @@ AudioBuffer Effects::Drop() {
     s.Place(Glide(0.22, 880.0, 300.0, 0.004), 0.0, 1.0f);
     s.Place(Glide(0.22, 1760.0, 600.0, 0.004), 0.0, 0.15f);
     s.Place(Swish(0.18, 2500.0, 900.0, 11), 0.0, 0.5f);
-    return s.Finish(-4.0f);
+    return s.Finish(kLoudness);
 }
 
 AudioBuffer Effects::NoBall() {
@@ -86,7 +95,7 @@ AudioBuffer Effects::NoBall() {
     Sketch s;
     s.Note(voice, "a2", 0.0, 0.11, 0.9f);
     s.Note(voice, "g2", 0.17, 0.16, 0.9f);
-    return s.Finish(-5.0f);
+    return s.Finish(kLoudness);
 }
 
 AudioBuffer Effects::NoShake() {
@@ -103,7 +112,7 @@ AudioBuffer Effects::NoShake() {
     s.Place(drums.Knock(180.0, 0.7f), 0.0, 0.6f);
     s.Note(voice, "c3", 0.18, 0.16, 1.0f);
     s.Place(drums.Knock(150.0, 0.7f), 0.18, 0.6f);
-    return s.Finish(-5.0f);
+    return s.Finish(kLoudness);
 }
 
 AudioBuffer Effects::CollectBall() {
@@ -111,7 +120,7 @@ AudioBuffer Effects::CollectBall() {
     Sketch s;
     s.Note(bell, "e6", 0.0, 0.08, 0.8f);
     s.Note(bell, "b6", 0.07, 0.3, 1.0f);
-    return s.Finish(-4.0f);
+    return s.Finish(kLoudness);
 }
 
 AudioBuffer Effects::ShakeContainer() {
@@ -125,7 +134,7 @@ AudioBuffer Effects::ShakeContainer() {
         const float level = static_cast<float>(std::sin(std::numbers::pi * (i + 0.5) / 14.0));
         s.Place(drums.Knock(random.Uniform(500.0, 900.0), level), at, 0.6f);
     }
-    return s.Finish(-4.0f);
+    return s.Finish(kLoudness);
 }
 
 AudioBuffer Effects::StartGame() {
@@ -136,7 +145,7 @@ AudioBuffer Effects::StartGame() {
     for (int i = 0; i < 4; ++i) s.Note(pluck, run[i], i * 0.09, 0.12, 0.8f);
     for (const char* note : {"c5", "e5", "g5", "c6"}) s.Note(pluck, note, 0.38, 0.5, 0.6f);
     s.Note(bell, "g6", 0.38, 0.3, 0.5f);
-    return s.Finish(-3.0f);
+    return s.Finish(kLoudness);
 }
 
 AudioBuffer Effects::NoMoreMove() {
@@ -155,7 +164,7 @@ AudioBuffer Effects::NoMoreMove() {
     s.Note(voice, "f#4", 0.26, 0.22, 0.8f);
     s.Note(voice, "f4", 0.52, 0.22, 0.8f);
     s.Note(voice, "e4", 0.78, 0.55, 0.85f);
-    return s.Finish(-4.0f);
+    return s.Finish(kLoudness);
 }
 
 AudioBuffer Effects::Completion() {
@@ -171,7 +180,7 @@ AudioBuffer Effects::Completion() {
     s.Note(bell, "c7", 0.36, 0.2, 0.35f);
     s.Note(bell, "g6", 0.5, 0.2, 0.3f);
     s.Note(bell, "e7", 0.64, 0.4, 0.3f);
-    return s.Finish(-3.0f);
+    return s.Finish(kLoudness);
 }
 
 AudioBuffer Effects::Bonus() {
@@ -180,14 +189,14 @@ AudioBuffer Effects::Bonus() {
     const char* run[] = {"b5", "e6", "g#6", "b6", "e7"};
     for (int i = 0; i < 5; ++i) s.Note(bell, run[i], i * 0.06, 0.08, 0.6f + 0.08f * i);
     s.Place(Swish(0.45, 3000.0, 9000.0, 3), 0.05, 0.25f);
-    return s.Finish(-4.0f);
+    return s.Finish(kLoudness);
 }
 
 AudioBuffer Effects::BallHit() {
     Drums drums(0x486974);
     Sketch s;
     s.Place(drums.Knock(260.0, 1.0f), 0.0, 1.0f);
-    return s.Finish(-6.0f);
+    return s.Finish(kQuietLoudness);
 }
 
 AudioBuffer Effects::MenuOpen() {
@@ -196,7 +205,7 @@ AudioBuffer Effects::MenuOpen() {
     s.Place(Swish(0.35, 600.0, 4000.0, 9), 0.0, 0.7f);
     s.Note(bell, "a5", 0.22, 0.15, 0.5f);
     s.Note(bell, "e6", 0.3, 0.3, 0.45f);
-    return s.Finish(-5.0f);
+    return s.Finish(kLoudness);
 }
 
 AudioBuffer Effects::ButtonClick() {
@@ -204,7 +213,7 @@ AudioBuffer Effects::ButtonClick() {
     Sketch s;
     s.Place(drums.Knock(1400.0, 1.0f), 0.0, 1.0f);
     s.Place(Glide(0.04, 2400.0, 1800.0, 0.001), 0.0, 0.3f);
-    return s.Finish(-8.0f);
+    return s.Finish(kQuietLoudness);
 }
 
 }  // namespace vekt::soundgen

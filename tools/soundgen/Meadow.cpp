@@ -35,7 +35,7 @@ void AddSection(Song& song, Drums& drums, double atBeat, std::string_view chords
                 bool withBeat) {
     const int bars = static_cast<int>(Bars(chords).size());
     song.Add(Parts::Pad(chords, kBar, 60, 0.5f), atBeat, Patches::WarmPad(), 0.11f, 0.0f, {0.5f, 0.0f});
-    song.Add(Parts::Arpeggio(chords, kBar, 60, {0, 1, 2, 3, 2, 1, 2, 1}, 0.5, 0.7f), atBeat, Patches::Pluck(), 0.16f,
+    song.Add(Parts::Arpeggio(chords, kBar, 53, {0, 1, 2, 3, 2, 1, 2, 1}, 0.5, 0.7f), atBeat, Patches::Pluck(), 0.16f,
              -0.35f, {0.25f, 0.25f});
     song.Add(Parts::Bass(chords, kBar, 36, {{0, 1.5, 0, 0.8f}, {1.5, 0.5, 7, 0.6f}, {2, 1.5, 0, 0.75f}, {3.5, 0.5, 12, 0.6f}}),
              atBeat, Patches::SoftBass(), 0.32f, 0.0f);
@@ -48,7 +48,7 @@ void AddSection(Song& song, Drums& drums, double atBeat, std::string_view chords
 }  // namespace
 
 AudioBuffer Music::Meadow() {
-    Song song(96.0, kBar, {0.75, 0.45, 3.5}, {60.0 / 96.0 * 0.75, 0.35, 3000.0, 3.5});
+    Song song(96.0, {0.75, 0.45, 3.5}, {60.0 / 96.0 * 0.75, 0.35, 3000.0, 3.5});
     Drums drums(0x4D656164);
     double beat = 0.0;
     // Intro: the first half of the verse's chords with no tune or beat.
@@ -65,7 +65,7 @@ AudioBuffer Music::Meadow() {
     song.Add(Phrase::Parse("f5:2 c5:2 | f4:4 |", kBar, 0.7f), beat, Patches::Bell(), 0.2f, 0.25f, {0.4f, 0.25f});
     song.Add(Parts::Bass("F", kBar, 36, {{0, 4, 0, 0.8f}}), beat, Patches::SoftBass(), 0.32f, 0.0f);
     beat += 2 * kBar;
-    return song.Master(beat, 3.0, -3.0f);
+    return song.Master(beat, 3.0);
 }
 
 }  // namespace vekt::soundgen

@@ -95,21 +95,9 @@ void Phrase::Append(const Phrase& other) {
     length_ += other.length_;
 }
 
-Phrase Phrase::Transposed(int semitones) const {
-    Phrase out = *this;
-    for (Note& note : out.notes_) note.midi += semitones;
-    return out;
-}
-
 Phrase Phrase::Repeated(int times) const {
     Phrase out;
     for (int i = 0; i < times; ++i) out.Append(*this);
-    return out;
-}
-
-Phrase Phrase::Articulated(double fraction) const {
-    Phrase out = *this;
-    for (Note& note : out.notes_) note.length *= fraction;
     return out;
 }
 

@@ -32,12 +32,8 @@ class Phrase {
     void Add(const Note& note);
     /// Appends `other` so that it starts where this phrase ends.
     void Append(const Phrase& other);
-    /// The phrase `semitones` higher (or lower when negative).
-    Phrase Transposed(int semitones) const;
     /// The phrase repeated `times` times end to end.
     Phrase Repeated(int times) const;
-    /// Each note held for `fraction` of its written length: short for staccato, over 1 for legato.
-    Phrase Articulated(double fraction) const;
 
   private:
     std::vector<Note> notes_;

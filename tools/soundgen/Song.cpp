@@ -1,13 +1,14 @@
 #include "Song.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "Pitch.h"
 
 namespace vekt::soundgen {
 
-Song::Song(double bpm, int beatsPerBar, const Reverb::Settings& room, const StereoDelay::Settings& echo)
-    : bpm_(bpm), beatsPerBar_(beatsPerBar), room_(room), echo_(echo) {}
+Song::Song(double bpm, const Reverb::Settings& room, const StereoDelay::Settings& echo)
+    : bpm_(bpm), room_(room), echo_(echo) {}
 
 void Song::Add(const Phrase& phrase, double atBeat, const Voice& voice, float gain, float pan, Sends sends) {
     for (const Note& note : phrase.Notes()) {
@@ -26,7 +27,12 @@ void Song::Add(const Phrase& phrase, double atBeat, const Instrument& instrument
         gain, pan, sends);
 }
 
-AudioBuffer Song::Master(double lengthBeats, double tailSeconds, float peakDbfs) const {
+namespace {
+constexpr float kLoudnessDbfs = -19.0f;
+constexpr float kCeilingDbfs = -1.0f;
+}  // namespace
+
+AudioBuffer Song::Master(double lengthBeats, double tailSeconds) const {
     AudioBuffer mix = dry_;
     mix.Mix(Reverb(room_).Process(roomSend_), 0, 1.0f);
     mix.Mix(StereoDelay(echo_).Process(echoSend_), 0, 1.0f);
@@ -34,7 +40,10 @@ AudioBuffer Song::Master(double lengthBeats, double tailSeconds, float peakDbfs)
     mix.RemoveDc();
     mix.FadeIn(0.01);
     mix.FadeOut(tailSeconds);
-    mix.NormalisePeak(peakDbfs);
+    if (mix.Rms() > 0.0f) {
+        mix.Scale(std::min(std::pow(10.0f, kLoudnessDbfs / 20.0f) / mix.Rms(),
+                           std::pow(10.0f, kCeilingDbfs / 20.0f) / mix.Peak()));
+    }
     return mix;
 }
 

@@ -27,10 +27,9 @@ class Song {
     /// Makes the sound of one note.
     using Voice = std::function<Mono(const Note&, double heldSeconds)>;
 
-    Song(double bpm, int beatsPerBar, const Reverb::Settings& room, const StereoDelay::Settings& echo);
+    Song(double bpm, const Reverb::Settings& room, const StereoDelay::Settings& echo);
 
     double Seconds(double beats) const { return beats * 60.0 / bpm_; }
-    int BeatsPerBar() const { return beatsPerBar_; }
 
     /// Places every note of `phrase` from `atBeat` on.
     void Add(const Phrase& phrase, double atBeat, const Voice& voice, float gain, float pan, Sends sends = {});
@@ -38,13 +37,12 @@ class Song {
     void Add(const Phrase& phrase, double atBeat, const Instrument& instrument, float gain, float pan,
              Sends sends = {});
 
-    /// The finished stereo mix, `lengthBeats` long plus `tailSeconds`, faded at both ends and peaking at
-    /// `peakDbfs`.
-    AudioBuffer Master(double lengthBeats, double tailSeconds, float peakDbfs) const;
+    /// The finished stereo mix, `lengthBeats` long plus `tailSeconds`, faded at both ends, at the loudness
+    /// (RMS) every piece shares unless that would take its peak over -1 dBFS.
+    AudioBuffer Master(double lengthBeats, double tailSeconds) const;
 
   private:
     double bpm_;
-    int beatsPerBar_;
     Reverb::Settings room_;
     StereoDelay::Settings echo_;
     AudioBuffer dry_{2, 0};

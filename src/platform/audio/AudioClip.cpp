@@ -32,7 +32,7 @@ std::shared_ptr<const AudioClip> Fail(const std::string& message, std::string* e
 
 }  // namespace
 
-AudioClip::~AudioClip() { ReleaseChunk(); }
+AudioClip::~AudioClip() { ReleaseMixerData(); }
 
 std::shared_ptr<const AudioClip> AudioClip::Load(const std::string& assetPath, std::string* error) {
     auto& cache = Cache();
@@ -62,18 +62,35 @@ Mix_Chunk* AudioClip::Chunk() const {
     if (chunk_ || decodeFailed_ || !AudioSystem::DeviceOpen()) return chunk_;
     chunk_ = Mix_LoadWAV(PathToUtf8(file_).c_str());
     if (!chunk_) {
-        decodeFailed_ = true;
-        std::fprintf(stderr, "audio: cannot decode %s (%s)\n", PathToUtf8(file_).c_str(), Mix_GetError());
+        DecodeFailed();
         return nullptr;
     }
     AudioSystem::TrackDecoded(this);
     return chunk_;
 }
 
-void AudioClip::ReleaseChunk() const {
-    if (!chunk_) return;
-    Mix_FreeChunk(chunk_);
+Mix_Music* AudioClip::Stream() const {
+    if (stream_ || decodeFailed_ || !AudioSystem::DeviceOpen()) return stream_;
+    stream_ = Mix_LoadMUS(PathToUtf8(file_).c_str());
+    if (!stream_) {
+        DecodeFailed();
+        return nullptr;
+    }
+    AudioSystem::TrackDecoded(this);
+    return stream_;
+}
+
+void AudioClip::DecodeFailed() const {
+    decodeFailed_ = true;
+    std::fprintf(stderr, "audio: cannot decode %s (%s)\n", PathToUtf8(file_).c_str(), Mix_GetError());
+}
+
+void AudioClip::ReleaseMixerData() const {
+    if (!chunk_ && !stream_) return;
+    if (chunk_) Mix_FreeChunk(chunk_);
+    if (stream_) Mix_FreeMusic(stream_);
     chunk_ = nullptr;
+    stream_ = nullptr;
     AudioSystem::UntrackDecoded(this);
 }
 

@@ -7,11 +7,13 @@
 #include "platform/scene/FieldCodec.h"
 
 struct Mix_Chunk;
+struct _Mix_Music;
 
 namespace vekt {
 
 /// A sound or a piece of music read from a WAV or OGG file below the asset folder (sounds/, music/).
-/// Its length is known with no audio device open; the samples are decoded for the mixer on first play.
+/// Its length is known with no audio device open. A short clip is decoded whole for the mixer on first play;
+/// a long one (music) is streamed from its file, and only one streamed clip sounds at a time.
 class AudioClip {
 public:
     AudioClip() = default;
@@ -28,15 +30,25 @@ public:
     /// Reads a clip from any file, uncached (tools and tests).
     static std::shared_ptr<const AudioClip> LoadFile(const std::filesystem::path& file, std::string* error = nullptr);
 
-    /// The mixer's samples, decoded on first use; null with no device open or when the file cannot be decoded.
+    /// Clips at least this long are streamed.
+    static constexpr float kStreamedSeconds = 10.0f;
+    bool Streamed() const { return length >= kStreamedSeconds; }
+
+    /// The mixer's samples of a short clip, decoded on first use; null with no device open or when the file
+    /// cannot be decoded.
     Mix_Chunk* Chunk() const;
-    /// Drops the decoded samples, as the device closes.
-    void ReleaseChunk() const;
+    /// The mixer's stream of a long clip, opened on first use; null as for Chunk().
+    _Mix_Music* Stream() const;
+    /// Drops what the mixer holds of the clip, as the device closes.
+    void ReleaseMixerData() const;
 
 private:
     std::filesystem::path file_;
     mutable Mix_Chunk* chunk_ = nullptr;
+    mutable _Mix_Music* stream_ = nullptr;
     mutable bool decodeFailed_ = false;
+
+    void DecodeFailed() const;
 };
 
 /// A clip is named by its path below the asset folder; null is none.

@@ -59,7 +59,7 @@ void AudioSystem::Close() {
     AudioVoices::DeviceClosing();
     // Releasing a clip untracks it, so work on a copy.
     const std::vector<const AudioClip*> decoded = Decoded();
-    for (const AudioClip* clip : decoded) clip->ReleaseChunk();
+    for (const AudioClip* clip : decoded) clip->ReleaseMixerData();
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);

@@ -18,7 +18,8 @@ namespace {
 struct Voice {
     std::shared_ptr<const AudioClip> clip;  ///< Kept so the samples outlive the channel playing them.
     bool loop = false;
-    int channel = -1;      ///< -1: timed on the clock instead.
+    int channel = -1;      ///< -1: streamed or timed on the clock instead.
+    bool streamed = false;
     double started = 0.0;  ///< Real time.
     double held = 0.0;     ///< Seconds spent under the pause.
 };
@@ -26,6 +27,7 @@ struct Voice {
 struct VoiceTable {
     std::map<int, Voice> voices;
     std::vector<int> channelOwner;  ///< The voice each mixer channel plays last.
+    int streamOwner = 0;            ///< The voice the stream plays last.
     int nextId = 1;
     bool paused = false;
     double pausedAt = 0.0;
@@ -44,6 +46,7 @@ bool Alive(int id, const Voice& v) {
         return AudioSystem::DeviceOpen() && t.channelOwner[static_cast<std::size_t>(v.channel)] == id &&
                Mix_Playing(v.channel) != 0;
     }
+    if (v.streamed) return AudioSystem::DeviceOpen() && t.streamOwner == id && Mix_PlayingMusic() != 0;
     if (v.loop) return true;
     const double held = v.held + (t.paused ? Now() - t.pausedAt : 0.0);
     return Now() - v.started - held < static_cast<double>(v.clip->length);
@@ -83,10 +86,16 @@ int AudioVoices::Start(std::shared_ptr<const AudioClip> clip, bool loop, VoiceMi
     v.loop = loop;
     v.started = Now();
     if (AudioSystem::DeviceOpen()) {
-        if (Mix_Chunk* chunk = clip->Chunk()) v.channel = PlayOnChannel(chunk, loop, mix);
+        if (!clip->Streamed()) {
+            if (Mix_Chunk* chunk = clip->Chunk()) v.channel = PlayOnChannel(chunk, loop, mix);
+        } else if (Mix_Music* stream = clip->Stream()) {
+            v.streamed = Mix_PlayMusic(stream, loop ? -1 : 0) == 0;
+            Mix_VolumeMusic(MixVolume(mix.volume));
+        }
     }
     v.clip = std::move(clip);
     const int id = t.nextId++;
+    if (v.streamed) t.streamOwner = id;
     if (v.channel >= 0) {
         const auto channels = static_cast<std::size_t>(Mix_AllocateChannels(-1));
         if (t.channelOwner.size() < channels) t.channelOwner.resize(channels, 0);
@@ -105,6 +114,10 @@ void AudioVoices::Stop(int id) {
         Mix_HaltChannel(channel);
         t.channelOwner[static_cast<std::size_t>(channel)] = 0;
     }
+    if (it->second.streamed && AudioSystem::DeviceOpen() && t.streamOwner == id) {
+        Mix_HaltMusic();
+        t.streamOwner = 0;
+    }
     t.voices.erase(it);
 }
 
@@ -116,9 +129,10 @@ bool AudioVoices::Playing(int id) {
 void AudioVoices::SetVolume(int id, float volume) {
     VoiceTable& t = Table();
     auto it = t.voices.find(id);
-    if (it == t.voices.end() || it->second.channel < 0 || !AudioSystem::DeviceOpen()) return;
+    if (it == t.voices.end() || !AudioSystem::DeviceOpen()) return;
     const int channel = it->second.channel;
-    if (t.channelOwner[static_cast<std::size_t>(channel)] == id) Mix_Volume(channel, MixVolume(volume));
+    if (channel >= 0 && t.channelOwner[static_cast<std::size_t>(channel)] == id) Mix_Volume(channel, MixVolume(volume));
+    if (it->second.streamed && t.streamOwner == id) Mix_VolumeMusic(MixVolume(volume));
 }
 
 void AudioVoices::SetPause(bool paused) {
@@ -133,8 +147,10 @@ void AudioVoices::SetPause(bool paused) {
     if (!AudioSystem::DeviceOpen()) return;
     if (paused) {
         Mix_Pause(-1);
+        Mix_PauseMusic();
     } else {
         Mix_Resume(-1);
+        Mix_ResumeMusic();
     }
 }
 
@@ -143,8 +159,10 @@ bool AudioVoices::Paused() { return Table().paused; }
 void AudioVoices::DeviceClosing() {
     VoiceTable& t = Table();
     Mix_HaltChannel(-1);
-    std::erase_if(t.voices, [](const auto& entry) { return entry.second.channel >= 0; });
+    Mix_HaltMusic();
+    std::erase_if(t.voices, [](const auto& entry) { return entry.second.channel >= 0 || entry.second.streamed; });
     std::fill(t.channelOwner.begin(), t.channelOwner.end(), 0);
+    t.streamOwner = 0;
 }
 
 }  // namespace vekt

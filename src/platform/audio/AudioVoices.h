@@ -13,8 +13,9 @@ struct VoiceMix {
     float right = 1.0f;
 };
 
-/// Every sound going on, by id (0 is none). A sound plays on a mixer channel when a device is open; otherwise,
-/// or when its clip cannot be mixed, it lasts its clip's length of real time, held while the pause is set.
+/// Every sound going on, by id (0 is none). With a device open a short clip plays on a mixer channel and a long
+/// one on the mixer's single stream (a new one there ends the one before); with none, or when the clip cannot be
+/// mixed, a sound lasts its clip's length of real time, held while the pause is set.
 class AudioVoices {
 public:
     /// Starts a sound; 0 (nothing starts) while paused or for a null clip.

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "platform/app/Application.h"
+#include "platform/render/RenderSystem.h"
 
 namespace vekt {
 
@@ -10,17 +11,18 @@ namespace {
 
 int g_sleepTimeout = SleepTimeout::kSystemSetting;
 
-/// The drawable size of the window drawn into, or the application's window size setting with none.
+/// The drawable size of the application's window, or its window size setting when it has none.
 void Size(int& width, int& height) {
     width = height = 0;
-    if (SDL_Window* window = SDL_GL_GetCurrentWindow()) {
-        SDL_GL_GetDrawableSize(window, &width, &height);
-        if (width > 0 && height > 0) return;
+    if (!Application::HasCurrent()) return;
+    Application& app = Application::Current();
+    if (const RenderSystem* renderer = app.Renderer(); renderer && renderer->HasWindow()) {
+        width = renderer->DrawableWidth();
+        height = renderer->DrawableHeight();
+        return;
     }
-    if (Application::HasCurrent()) {
-        width = Application::Current().Options().windowWidth;
-        height = Application::Current().Options().windowHeight;
-    }
+    width = app.Options().windowWidth;
+    height = app.Options().windowHeight;
 }
 
 }  // namespace

@@ -26,6 +26,7 @@ struct ColliderEntry {
     bool active = false;
     bool trigger = false;
     bool moved = true;
+    Rigidbody* owner = nullptr;  ///< The nearest Rigidbody at or above it at the last regrouping.
     ColliderShape shape;  ///< Settings seen last, to notice changes made from code.
     Vector3 center{};
 };
@@ -69,7 +70,15 @@ public:
     float appliedMass = -1.0f;
     Vector3 previousPosition{}, currentPosition{};
     Quaternion previousRotation{}, currentRotation{};
-    btTransform target = btTransform::getIdentity();  ///< Last pose read from the transform of a moved body.
+    // A body moved through its transform: the pose it had when the transform last changed and the new one, with
+    // their game-clock times; each step places it on the line between them at the step's time.
+    btTransform sampleFrom = btTransform::getIdentity();
+    btTransform sampleTo = btTransform::getIdentity();
+    double sampleFromTime = 0.0;
+    double sampleToTime = 0.0;
+    btTransform stepFrom = btTransform::getIdentity();  ///< Pose at the start of the step being run.
+    btTransform stepTo = btTransform::getIdentity();    ///< Pose at its end.
+    bool stepMoves = false;
     btVector3 linearBeforeStep{0, 0, 0};
     btVector3 angularBeforeStep{0, 0, 0};
 

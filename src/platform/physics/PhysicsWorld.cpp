@@ -1,18 +1,20 @@
 #include "platform/physics/PhysicsWorld.h"
 
+// [SECTION] Keeping the bodies in step with the scene: registration, regrouping, placing and moving bodies
+// [SECTION] One step: substeps for fast moved surfaces, writing poses back, reports
+// [SECTION] Public face
+
 #include <algorithm>
 #include <cassert>
 #include <cmath>
-#include <set>
 #include <unordered_map>
-#include <utility>
 #include <vector>
 
 #include <btBulletDynamicsCommon.h>
 
 #include "platform/physics/BulletMath.h"
 #include "platform/physics/Collider.h"
-#include "platform/physics/Collision.h"
+#include "platform/physics/ContactReports.h"
 #include "platform/physics/PhysicsBody.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/GameObject.h"
@@ -29,9 +31,6 @@ namespace {
 
 PhysicsWorld* g_current = nullptr;
 
-// A contact begins once its points come this close, and ends only when Bullet drops its last point, so a body
-// at rest does not begin again with every small bounce of its contact.
-constexpr btScalar kTouchDistance = 0.001f;
 constexpr float kMinMass = 1e-4f;
 
 // Runs inside Bullet's narrow phase: it only mixes numbers, no game code.
@@ -53,25 +52,6 @@ btScalar DampingOf(float drag) { return drag <= 0.0f ? 0.0f : 1.0f - std::exp(-d
 bool Near(const Vector3& a, const Vector3& b) { return (a - b).SqrMagnitude() < 1e-12f; }
 bool Near(const Quaternion& a, const Quaternion& b) { return std::fabs(Quaternion::Dot(a, b)) > 1.0f - 1e-7f; }
 
-/// A report gathered after a step, delivered once the step's list is complete.
-struct PendingReport {
-    bool trigger = false;
-    Ref<GameObject> receiver;
-    Ref<GameObject> alsoReceiver;  ///< A hit collider's own object below the body's object.
-    Ref<Collider> other;           ///< Trigger reports: a collider of the entering body.
-    Collision collision;
-};
-
-template <class F>
-void CallComponents(GameObject& object, F&& call) {
-    std::vector<Ref<Component>> components;
-    components.reserve(object.components().size());
-    for (const auto& c : object.components()) components.emplace_back(c.get());
-    for (const auto& ref : components) {
-        if (Component* c = ref.Get(); c && c->IsActiveAndEnabled()) call(*c);
-    }
-}
-
 }  // namespace
 
 struct PhysicsWorld::Impl {
@@ -86,10 +66,11 @@ struct PhysicsWorld::Impl {
     std::vector<std::unique_ptr<PhysicsBody>> bodies;  ///< In creation order, which fixes the order of all work.
     std::unordered_map<const void*, PhysicsBody*> bodyOf;
     std::unordered_map<const GameObject*, const PhysicsBody*> dynamicRoots;
-    std::set<std::pair<int, int>> touching;
-    std::vector<PendingReport> reports;
+    ContactReports reports;
     bool topologyDirty = true;
     double accumulator = 0.0;
+    double clock = 0.0;        ///< Game clock as the world has been told it.
+    double stepEndTime = 0.0;  ///< Game-clock time the step being run reaches.
     long long steps = 0;
     int nextBodyId = 1;
     int bodiesInWorld = 0;
@@ -102,19 +83,18 @@ struct PhysicsWorld::Impl {
         for (auto& body : bodies) RemoveFromWorld(*body);
     }
 
-    void Step(int stepsLeft, const Vector3& gravity);
+    void Step(const Vector3& gravity);
     void Poll();
     void Regroup();
     Rigidbody* NearestRigidbody(const GameObject& object) const;
-    void SyncBody(PhysicsBody& body, int stepsLeft, const Vector3& gravity);
+    void SyncBody(PhysicsBody& body, const Vector3& gravity);
     void SyncDynamic(PhysicsBody& body, const Vector3& gravity);
-    void FollowTarget(PhysicsBody& body, int stepsLeft);
+    /// Plans the step's motion of a body moved through its transform; answers how far its surface travels.
+    float PlanMotion(PhysicsBody& body);
+    int SubstepsFor(float largestMotion) const;
     void AddToWorld(PhysicsBody& body);
     void RemoveFromWorld(PhysicsBody& body);
     void WriteBack();
-    void Gather();
-    void Report(const PhysicsBody& a, const PhysicsBody& b, const btPersistentManifold& manifold);
-    void Deliver();
 };
 
 // [SECTION] Keeping the bodies in step with the scene
@@ -133,10 +113,10 @@ void PhysicsWorld::Impl::Poll() {
         if (!active) continue;
         const unsigned long long stamp = c.transform().ChangeStamp();
         if (stamp != entry->seenStamp) {
-            // A new stamp may also mean a new parent, and with it another body.
             entry->seenStamp = stamp;
             entry->moved = true;
-            topologyDirty = true;
+            // A new stamp may also mean a new parent, and with it another body.
+            if (!topologyDirty && NearestRigidbody(object) != entry->owner) topologyDirty = true;
         }
         const ColliderShape shape = c.Shape();
         if (shape.kind != entry->shape.kind || shape.extents != entry->shape.extents || c.center != entry->center) {
@@ -178,6 +158,7 @@ void PhysicsWorld::Impl::Regroup() {
             w = Wanted{rb, rb->isKinematic ? Kind::Kinematic : Kind::Dynamic, &rb->gameObject(), rb, {}};
         }
         auto [it, added] = wantedIndex.emplace(w.key, wanted.size());
+        entry->owner = entry->trigger ? NearestRigidbody(object) : w.rigidbody;
         if (added) wanted.push_back(std::move(w));
         wanted[it->second].entries.push_back(entry.get());
     }
@@ -208,7 +189,7 @@ void PhysicsWorld::Impl::Regroup() {
     topologyDirty = false;
 }
 
-void PhysicsWorld::Impl::SyncBody(PhysicsBody& body, int stepsLeft, const Vector3& gravity) {
+void PhysicsWorld::Impl::SyncBody(PhysicsBody& body, const Vector3& gravity) {
     bool moved = !body.inWorld;
     for (ColliderEntry* e : body.entries) {
         moved = moved || e->moved;
@@ -256,14 +237,20 @@ void PhysicsWorld::Impl::SyncBody(PhysicsBody& body, int stepsLeft, const Vector
             }
             body.rootStamp = t.ChangeStamp();
         } else {
-            body.target = pose;
+            body.sampleFrom = body.CollisionObject()->getWorldTransform();
+            body.sampleFromTime = stepEndTime - Time::kFixedDeltaTime;
+            body.sampleTo = pose;
+            body.sampleToTime = clock;
         }
     }
     body.RefreshSurfaces();
     if (body.kind == Kind::Dynamic) {
         SyncDynamic(body, gravity);
-    } else {
-        FollowTarget(body, stepsLeft);
+    } else if (body.rigidbody) {
+        // The transform alone moves a kinematic body.
+        body.rigidbody->velocitySet_ = false;
+        body.rigidbody->angularVelocitySet_ = false;
+        body.rigidbody->force_ = {};
     }
 }
 
@@ -296,25 +283,43 @@ void PhysicsWorld::Impl::SyncDynamic(PhysicsBody& body, const Vector3& gravity) 
     body.angularBeforeStep = rigid.getAngularVelocity();
 }
 
-// A body moved through its transform covers the way to its new pose evenly over the steps left in this frame;
-// Bullet gives it the velocity of that motion, which is what pushes the dynamic bodies it meets.
-void PhysicsWorld::Impl::FollowTarget(PhysicsBody& body, int stepsLeft) {
-    if (body.rigidbody) {
-        body.rigidbody->velocitySet_ = false;
-        body.rigidbody->angularVelocitySet_ = false;
-        body.rigidbody->force_ = {};
+// The transform of a moved body is read once a frame, but steps fall between frames: placing the body where the
+// transform was at each step's time keeps an even motion even, and Bullet gives the body the velocity of that
+// motion, which is what pushes the dynamic bodies it meets.
+float PhysicsWorld::Impl::PlanMotion(PhysicsBody& body) {
+    const btTransform& now = body.CollisionObject()->getWorldTransform();
+    const double span = body.sampleToTime - body.sampleFromTime;
+    const double along = span > 1e-9 ? (stepEndTime - body.sampleFromTime) / span : 1.0;
+    const btScalar f = static_cast<btScalar>(std::clamp(along, 0.0, 1.0));
+    btTransform next = body.sampleTo;
+    if (body.kind != Kind::Trigger && f < 1.0f) {
+        next.setOrigin(body.sampleFrom.getOrigin().lerp(body.sampleTo.getOrigin(), f));
+        next.setRotation(body.sampleFrom.getRotation().slerp(body.sampleTo.getRotation(), f));
     }
-    btCollisionObject& object = *body.CollisionObject();
-    const btTransform& now = object.getWorldTransform();
-    if (now == body.target) return;
-    btTransform next = body.target;
-    if (body.kind != Kind::Trigger && stepsLeft > 1) {
-        const btScalar f = 1.0f / static_cast<btScalar>(stepsLeft);
-        next.setOrigin(now.getOrigin().lerp(body.target.getOrigin(), f));
-        next.setRotation(now.getRotation().slerp(body.target.getRotation(), f));
+    body.stepFrom = now;
+    body.stepTo = next;
+    body.stepMoves = !(now == next);
+    if (!body.stepMoves || body.kind == Kind::Trigger) return 0.0f;
+    btVector3 centre;
+    btScalar radius = 0;
+    body.CollisionObject()->getCollisionShape()->getBoundingSphere(centre, radius);
+    const btScalar turn = now.getRotation().angleShortestPath(next.getRotation());
+    return (next.getOrigin() - now.getOrigin()).length() + turn * (radius + centre.length());
+}
+
+// A surface may move at most about half the smallest dynamic body per substep, or it could pass through it.
+int PhysicsWorld::Impl::SubstepsFor(float largestMotion) const {
+    constexpr int kMaxSubsteps = 8;
+    if (largestMotion <= 0.0f) return 1;
+    float smallest = 0.0f;
+    for (const auto& body : bodies) {
+        if (body->kind != Kind::Dynamic || !body->inWorld) continue;
+        const float e = body->SmallestExtent();
+        if (smallest == 0.0f || e < smallest) smallest = e;
     }
-    object.setWorldTransform(next);
-    object.activate(true);
+    if (smallest == 0.0f) return 1;
+    const int n = static_cast<int>(std::ceil(largestMotion / std::max(smallest, 0.01f)));
+    return std::clamp(n, 1, kMaxSubsteps);
 }
 
 void PhysicsWorld::Impl::AddToWorld(PhysicsBody& body) {
@@ -348,6 +353,13 @@ void PhysicsWorld::Impl::AddToWorld(PhysicsBody& body) {
 
 void PhysicsWorld::Impl::RemoveFromWorld(PhysicsBody& body) {
     if (!body.inWorld) return;
+    // Bullet leaves a sleeping body resting on a removed one hanging in the air.
+    const btCollisionObject* self = body.CollisionObject();
+    for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
+        const btPersistentManifold& m = *dispatcher.getManifoldByIndexInternal(i);
+        if (m.getBody0() == self) const_cast<btCollisionObject*>(m.getBody1())->activate(true);
+        if (m.getBody1() == self) const_cast<btCollisionObject*>(m.getBody0())->activate(true);
+    }
     if (btRigidBody* rigid = body.Rigid()) {
         world.removeRigidBody(rigid);
     } else {
@@ -359,15 +371,40 @@ void PhysicsWorld::Impl::RemoveFromWorld(PhysicsBody& body) {
 
 // [SECTION] One step
 
-void PhysicsWorld::Impl::Step(int stepsLeft, const Vector3& gravity) {
+void PhysicsWorld::Impl::Step(const Vector3& gravity) {
     Poll();
     if (topologyDirty) Regroup();
-    for (auto& body : bodies) SyncBody(*body, stepsLeft, gravity);
-    world.stepSimulation(Time::kFixedDeltaTime, 0);
+    for (auto& body : bodies) SyncBody(*body, gravity);
+    float largestMotion = 0.0f;
+    for (auto& body : bodies) {
+        if (body->kind != Kind::Dynamic) largestMotion = std::max(largestMotion, PlanMotion(*body));
+    }
+    const int substeps = SubstepsFor(largestMotion);
+    for (int s = 1; s <= substeps; ++s) {
+        const btScalar f = static_cast<btScalar>(s) / static_cast<btScalar>(substeps);
+        for (auto& body : bodies) {
+            if (body->kind == Kind::Dynamic) {
+                if (s > 1 && body->inWorld) {
+                    body->linearBeforeStep = body->Rigid()->getLinearVelocity();
+                    body->angularBeforeStep = body->Rigid()->getAngularVelocity();
+                }
+                continue;
+            }
+            if (!body->stepMoves) continue;
+            btTransform pose = body->stepTo;
+            if (s < substeps) {
+                pose.setOrigin(body->stepFrom.getOrigin().lerp(body->stepTo.getOrigin(), f));
+                pose.setRotation(body->stepFrom.getRotation().slerp(body->stepTo.getRotation(), f));
+            }
+            body->CollisionObject()->setWorldTransform(pose);
+            body->CollisionObject()->activate(true);
+        }
+        world.stepSimulation(Time::kFixedDeltaTime / static_cast<btScalar>(substeps), 0);
+        reports.Gather(dispatcher);
+    }
     ++steps;
     WriteBack();
-    Gather();
-    Deliver();
+    reports.Deliver();
 }
 
 void PhysicsWorld::Impl::WriteBack() {
@@ -394,107 +431,6 @@ void PhysicsWorld::Impl::WriteBack() {
     }
 }
 
-// [SECTION] Reports
-
-void PhysicsWorld::Impl::Gather() {
-    std::set<std::pair<int, int>> now;
-    const int count = dispatcher.getNumManifolds();
-    for (int i = 0; i < count; ++i) {
-        const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
-        const int points = manifold.getNumContacts();
-        if (points == 0) continue;
-        const auto* a = static_cast<const PhysicsBody*>(manifold.getBody0()->getUserPointer());
-        const auto* b = static_cast<const PhysicsBody*>(manifold.getBody1()->getUserPointer());
-        if (!a || !b) continue;
-        const auto key = std::minmax(a->id, b->id);
-        // A compound meets another body through one manifold per child.
-        if (now.count(key)) continue;
-        const bool was = touching.count(key) > 0;
-        bool close = was;
-        for (int p = 0; p < points && !close; ++p) close = manifold.getContactPoint(p).getDistance() < kTouchDistance;
-        if (!close) continue;
-        now.insert(key);
-        if (!was) Report(*a, *b, manifold);
-    }
-    touching.swap(now);
-}
-
-namespace {
-
-btVector3 VelocityAt(const PhysicsBody& body, const btVector3& point) {
-    const btRigidBody* rigid = body.Rigid();
-    if (!rigid) return {0, 0, 0};
-    const bool dynamic = body.kind == Kind::Dynamic;
-    const btVector3 linear = dynamic ? body.linearBeforeStep : rigid->getLinearVelocity();
-    const btVector3 angular = dynamic ? body.angularBeforeStep : rigid->getAngularVelocity();
-    return linear + angular.cross(point - rigid->getCenterOfMassPosition());
-}
-
-}  // namespace
-
-void PhysicsWorld::Impl::Report(const PhysicsBody& a, const PhysicsBody& b, const btPersistentManifold& manifold) {
-    const btManifoldPoint& first = manifold.getContactPoint(0);
-    Collider* colliderA = a.ColliderAt(first.m_index0);
-    Collider* colliderB = b.ColliderAt(first.m_index1);
-    if (!colliderA || !colliderB) return;
-    if (a.kind == Kind::Trigger || b.kind == Kind::Trigger) {
-        if (a.kind == b.kind) return;
-        const bool aIsTrigger = a.kind == Kind::Trigger;
-        PendingReport r;
-        r.trigger = true;
-        r.receiver = &(aIsTrigger ? colliderA : colliderB)->gameObject();
-        r.other = aIsTrigger ? colliderB : colliderA;
-        reports.push_back(std::move(r));
-        return;
-    }
-    std::vector<ContactPoint> contacts;
-    for (int p = 0; p < manifold.getNumContacts(); ++p) {
-        const btManifoldPoint& point = manifold.getContactPoint(p);
-        const btVector3 at = (point.getPositionWorldOnA() + point.getPositionWorldOnB()) * 0.5f;
-        contacts.push_back({FromBt(at), FromBt(point.m_normalWorldOnB)});
-    }
-    const btVector3 at = (first.getPositionWorldOnA() + first.getPositionWorldOnB()) * 0.5f;
-    const Vector3 velocityBRelativeToA = FromBt(VelocityAt(b, at) - VelocityAt(a, at));
-
-    const auto add = [&](const PhysicsBody& self, Collider* own, const PhysicsBody& other, Collider* hit,
-                         Vector3 relative, bool flip) {
-        PendingReport r;
-        r.receiver = self.object;
-        if (&own->gameObject() != self.object) r.alsoReceiver = &own->gameObject();
-        r.collision.relativeVelocity = relative;
-        r.collision.contacts = contacts;
-        if (flip) {
-            for (ContactPoint& c : r.collision.contacts) c.normal = -c.normal;
-        }
-        r.collision.collider = hit;
-        r.collision.gameObject = other.object;
-        reports.push_back(std::move(r));
-    };
-    // Bullet's normal points from B towards A.
-    add(a, colliderA, b, colliderB, velocityBRelativeToA, false);
-    add(b, colliderB, a, colliderA, -velocityBRelativeToA, true);
-}
-
-void PhysicsWorld::Impl::Deliver() {
-    std::vector<PendingReport> list;
-    list.swap(reports);
-    for (const PendingReport& r : list) {
-        if (r.trigger) {
-            GameObject* receiver = r.receiver.Get();
-            if (!receiver || !r.other) continue;
-            CallComponents(*receiver, [&](Component& c) {
-                if (Collider* other = r.other.Get()) c.OnTriggerEnter(*other);
-            });
-            continue;
-        }
-        for (const Ref<GameObject>* ref : {&r.receiver, &r.alsoReceiver}) {
-            if (GameObject* receiver = ref->Get()) {
-                CallComponents(*receiver, [&](Component& c) { c.OnCollisionEnter(r.collision); });
-            }
-        }
-    }
-}
-
 // [SECTION] Public face
 
 PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {}
@@ -514,14 +450,20 @@ void PhysicsWorld::SetCurrent(PhysicsWorld* world) { g_current = world; }
 
 void PhysicsWorld::Simulate(float gameDeltaTime) {
     const double dt = Time::kFixedDeltaTime;
-    if (gameDeltaTime > 0.0f) impl_->accumulator += gameDeltaTime;
+    if (gameDeltaTime > 0.0f) {
+        impl_->accumulator += gameDeltaTime;
+        impl_->clock += gameDeltaTime;
+    }
     int steps = 0;
     while (impl_->accumulator >= dt && steps < kMaxStepsPerFrame) {
         impl_->accumulator -= dt;
         ++steps;
     }
     if (impl_->accumulator >= dt) impl_->accumulator = std::fmod(impl_->accumulator, dt);
-    for (int i = 0; i < steps; ++i) impl_->Step(steps - i, gravity);
+    for (int i = 0; i < steps; ++i) {
+        impl_->stepEndTime = impl_->clock - impl_->accumulator - (steps - 1 - i) * dt;
+        impl_->Step(gravity);
+    }
 }
 
 float PhysicsWorld::InterpolationAlpha() const {

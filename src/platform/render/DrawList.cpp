@@ -38,10 +38,32 @@ bool SeeThrough(const Material* material) { return material && material->color.a
 
 }  // namespace
 
-void DrawList::Flush(std::map<Key, DrawBatch>& from, std::vector<DrawBatch>& to) {
+void DrawList::Flush(std::map<Key, DrawBatch>& from, std::vector<DrawBatch>& to, Order order) {
     to.clear();
     to.reserve(from.size());
-    for (auto& [key, batch] : from) to.push_back(std::move(batch));
+    for (auto& [key, batch] : from) {
+        if (order != Order::None && batch.models.size() > 1) {
+            std::vector<std::size_t> index(batch.models.size());
+            for (std::size_t i = 0; i < index.size(); ++i) index[i] = i;
+            const auto& d = batch.distances;
+            std::sort(index.begin(), index.end(), [&](std::size_t a, std::size_t b) {
+                return order == Order::NearFirst ? d[a] < d[b] : d[a] > d[b];
+            });
+            std::vector<Matrix4> models(index.size());
+            std::vector<float> distances(index.size());
+            for (std::size_t i = 0; i < index.size(); ++i) {
+                models[i] = batch.models[index[i]];
+                distances[i] = d[index[i]];
+            }
+            batch.models = std::move(models);
+            batch.distances = std::move(distances);
+        }
+        to.push_back(std::move(batch));
+    }
+    if (order == Order::None) return;
+    std::sort(to.begin(), to.end(), [order](const DrawBatch& a, const DrawBatch& b) {
+        return order == Order::NearFirst ? a.nearest < b.nearest : a.nearest > b.nearest;
+    });
 }
 
 void DrawList::Build(const ViewSetup& main, bool hasView, float aspect) {
@@ -79,8 +101,8 @@ void DrawList::Build(const ViewSetup& main, bool hasView, float aspect) {
         const Material* material = renderer->material.get();
         const MeshRenderer* own = renderer->instanced ? nullptr : renderer;
         if (renderer->castShadows) {
-            // Shadows are soft-edged anyway; a coarser level keeps the extra pass cheap.
-            const int shadowLevel = std::min(level + 1, static_cast<int>(mesh->levels.size()) - 1);
+            // Shadows are soft-edged and seen at a slant; coarser levels keep the extra pass cheap.
+            const int shadowLevel = std::min(level + 2, static_cast<int>(mesh->levels.size()) - 1);
             DrawBatch& b = casters[{mesh.get(), shadowLevel, nullptr, own}];
             b.mesh = mesh.get();
             b.level = shadowLevel;
@@ -93,16 +115,15 @@ void DrawList::Build(const ViewSetup& main, bool hasView, float aspect) {
         b.mesh = mesh.get();
         b.level = level;
         b.material = material;
+        b.nearest = b.models.empty() ? distance : std::min(b.nearest, distance);
         b.models.push_back(model);
-        b.sortDepth = std::max(b.sortDepth, distance);
+        b.distances.push_back(distance);
     }
     if (!anyVisible_) visibleBounds_ = {};
-    Flush(opaque, opaque_);
-    Flush(transparent, transparent_);
-    Flush(casters, casters_);
-    if (getenv("XDUMP")) { for (auto& b : opaque_) fprintf(stderr, "O %s L%d %s n=%zu\n", b.mesh->name.c_str(), b.level, b.material ? b.material->name.c_str() : "-", b.models.size()); for (auto& b : casters_) fprintf(stderr, "C %s L%d n=%zu\n", b.mesh->name.c_str(), b.level, b.models.size()); }
-    std::sort(transparent_.begin(), transparent_.end(),
-              [](const DrawBatch& a, const DrawBatch& b) { return a.sortDepth > b.sortDepth; });
+    // Near surfaces first, so hidden ones fail the depth test before they are shaded.
+    Flush(opaque, opaque_, Order::NearFirst);
+    Flush(transparent, transparent_, Order::FarFirst);
+    Flush(casters, casters_, Order::None);
 }
 
 void DrawList::SendVisibilityNotices() {

@@ -20,7 +20,8 @@ struct DrawBatch {
     int level = 0;
     const Material* material = nullptr;  ///< Null draws plain white.
     std::vector<Matrix4> models;
-    float sortDepth = 0;  ///< Distance from the eye, for drawing see-through batches back to front.
+    std::vector<float> distances;  ///< From the eye, one per model (main view only).
+    float nearest = 0;             ///< The least of the distances.
 };
 
 /// The view one frame is drawn from.
@@ -53,7 +54,10 @@ public:
 private:
     /// A renderer that is not instanced is a batch of its own, keyed by itself.
     using Key = std::tuple<const Mesh*, int, const Material*, const MeshRenderer*>;
-    static void Flush(std::map<Key, DrawBatch>& from, std::vector<DrawBatch>& to);
+    /// Moves the batches into a list; in an order other than None, the models within each batch and the
+    /// batches themselves are ordered by distance.
+    enum class Order { None, NearFirst, FarFirst };
+    static void Flush(std::map<Key, DrawBatch>& from, std::vector<DrawBatch>& to, Order order);
 
     std::vector<DrawBatch> opaque_;
     std::vector<DrawBatch> transparent_;

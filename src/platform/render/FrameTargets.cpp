@@ -2,53 +2,46 @@
 
 namespace vekt {
 
-namespace {
-
-GLuint MakeTarget(int width, int height, int samples, GLuint* colour, GLuint* depth) {
-    GLuint fbo = 0;
-    glGenFramebuffers(1, &fbo);
-    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
-    glGenRenderbuffers(1, colour);
-    glBindRenderbuffer(GL_RENDERBUFFER, *colour);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, width, height);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, *colour);
-    glGenRenderbuffers(1, depth);
-    glBindRenderbuffer(GL_RENDERBUFFER, *depth);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH24_STENCIL8, width, height);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, *depth);
-    return fbo;
-}
-
-}  // namespace
-
 FrameTargets::~FrameTargets() { Release(); }
 
 void FrameTargets::Release() {
-    if (multisampled_) glDeleteFramebuffers(1, &multisampled_);
-    if (resolved_) glDeleteFramebuffers(1, &resolved_);
-    for (GLuint& b : buffers_) {
-        if (b) glDeleteRenderbuffers(1, &b);
-        b = 0;
-    }
-    multisampled_ = resolved_ = 0;
+    if (scene_) glDeleteFramebuffers(1, &scene_);
+    if (final_) glDeleteFramebuffers(1, &final_);
+    if (sceneColor_) glDeleteTextures(1, &sceneColor_);
+    if (sceneDepth_) glDeleteRenderbuffers(1, &sceneDepth_);
+    if (finalColor_) glDeleteRenderbuffers(1, &finalColor_);
+    scene_ = final_ = sceneColor_ = sceneDepth_ = finalColor_ = 0;
 }
 
-void FrameTargets::Resize(int width, int height, int samples) {
-    if (width == width_ && height == height_ && samples == samples_ && resolved_) return;
+void FrameTargets::Resize(int width, int height) {
+    if (width == width_ && height == height_ && scene_) return;
     Release();
     width_ = width;
     height_ = height;
-    samples_ = samples;
-    resolved_ = MakeTarget(width, height, 0, &buffers_[0], &buffers_[1]);
-    if (samples > 0) multisampled_ = MakeTarget(width, height, samples, &buffers_[2], &buffers_[3]);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-}
 
-void FrameTargets::Resolve() const {
-    if (samples_ == 0) return;
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, multisampled_);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved_);
-    glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glGenTextures(1, &sceneColor_);
+    glBindTexture(GL_TEXTURE_2D, sceneColor_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    // The anti-aliasing pass reads between texels.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glGenRenderbuffers(1, &sceneDepth_);
+    glBindRenderbuffer(GL_RENDERBUFFER, sceneDepth_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
+    glGenFramebuffers(1, &scene_);
+    glBindFramebuffer(GL_FRAMEBUFFER, scene_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, sceneColor_, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, sceneDepth_);
+
+    glGenRenderbuffers(1, &finalColor_);
+    glBindRenderbuffer(GL_RENDERBUFFER, finalColor_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+    glGenFramebuffers(1, &final_);
+    glBindFramebuffer(GL_FRAMEBUFFER, final_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, finalColor_);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 }  // namespace vekt

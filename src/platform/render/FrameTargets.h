@@ -4,8 +4,8 @@
 
 namespace vekt {
 
-/// The off-window framebuffers a frame is drawn into: a multisampled one for the 3D scene (when the GL offers
-/// multisampling) and a plain one it is resolved into, which overlays draw on and screenshots read.
+/// The off-window framebuffers a frame is drawn into: the 3D scene goes into one whose colour is a texture, the
+/// anti-aliasing pass copies it into the final one, which overlays draw on and screenshots read.
 class FrameTargets {
 public:
     FrameTargets() = default;
@@ -14,24 +14,22 @@ public:
     FrameTargets& operator=(const FrameTargets&) = delete;
 
     /// Makes the targets this size; does nothing when they already are.
-    void Resize(int width, int height, int samples);
-    /// Where the 3D scene is drawn.
-    GLuint Scene() const { return samples_ > 0 ? multisampled_ : resolved_; }
-    /// Where the finished frame is.
-    GLuint Resolved() const { return resolved_; }
-    /// Copies the scene into the resolved target, averaging the samples.
-    void Resolve() const;
+    void Resize(int width, int height);
+    GLuint Scene() const { return scene_; }
+    GLuint SceneColor() const { return sceneColor_; }
+    GLuint Final() const { return final_; }
     int Width() const { return width_; }
     int Height() const { return height_; }
 
 private:
     void Release();
-    GLuint multisampled_ = 0;
-    GLuint resolved_ = 0;
-    GLuint buffers_[4] = {0, 0, 0, 0};  ///< Colour and depth of each target.
+    GLuint scene_ = 0;
+    GLuint sceneColor_ = 0;
+    GLuint sceneDepth_ = 0;
+    GLuint final_ = 0;
+    GLuint finalColor_ = 0;
     int width_ = 0;
     int height_ = 0;
-    int samples_ = 0;
 };
 
 }  // namespace vekt

@@ -190,8 +190,8 @@ std::shared_ptr<Mesh> Build(const std::string& name, std::string& fault) {
     auto mesh = std::make_shared<Mesh>();
     mesh->name = name;
     if (name == "sphere") {
-        // Each level roughly a quarter of the one before; the third holds 80 triangles.
-        mesh->levels = {Sphere(32, 20), Sphere(16, 12), Sphere(8, 6), Sphere(6, 4)};
+        // 1216, 440, 196, 80 and 36 triangles; as many sides round the equator as from pole to pole.
+        mesh->levels = {Sphere(32, 20), Sphere(20, 12), Sphere(14, 8), Sphere(10, 5), Sphere(6, 4)};
     } else if (name == "cube") {
         mesh->levels = {Cube()};
     } else if (name == "cylinder") {
@@ -233,9 +233,10 @@ std::shared_ptr<const Mesh> Mesh::Get(const std::string& name, std::string* erro
 }
 
 int Mesh::LevelForScreenSize(float pixels) const {
-    static constexpr float kLeast[] = {160.0f, 48.0f, 10.0f};
+    // Least height in pixels for each level but the last: a ball under 70 pixels gets at most 80 triangles.
+    static constexpr float kLeast[] = {280.0f, 140.0f, 70.0f, 12.0f};
     const int last = static_cast<int>(levels.size()) - 1;
-    for (int i = 0; i < last && i < 3; ++i) {
+    for (int i = 0; i < last && i < 4; ++i) {
         if (pixels >= kLeast[i]) return i;
     }
     return last;

@@ -26,7 +26,6 @@ namespace vekt {
 namespace {
 
 RenderSystem* g_current = nullptr;
-constexpr int kWantedSamples = 4;
 
 // Desktop GL 3.3 core first; GL ES 3.0 where that is all there is. Both run the same shaders.
 bool CreateWindowAndContext(const std::string& title, int width, int height, bool es, SDL_Window*& window,
@@ -71,7 +70,6 @@ struct RenderSystem::Impl {
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
     bool videoStarted = false;
-    int samples = 0;
     std::unique_ptr<GpuState> gpu;
     DrawList list;
     std::vector<std::pair<int, std::function<void(int, int)>>> overlays;
@@ -119,9 +117,6 @@ bool RenderSystem::OpenWindow(const std::string& title, int width, int height) {
     }
     // Adaptive sync where the driver has it, plain sync otherwise.
     if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
-    GLint maxSamples = 0;
-    glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
-    s.samples = getenv("XS") ? atoi(getenv("XS")) : std::min(kWantedSamples, static_cast<int>(maxSamples));
     s.gpu = std::make_unique<GpuState>();
     if (!s.gpu->scene.Create(es)) {
         std::fprintf(stderr, "vekt: the renderer's shaders do not build on this GL\n");
@@ -154,7 +149,7 @@ void RenderSystem::Render(float /*alpha: bodies are read already interpolated fr
     // A minimised window has nothing to draw into.
     if (width <= 0 || height <= 0) return;
     GpuState& gpu = *s.gpu;
-    gpu.targets.Resize(width, height, s.samples);
+    gpu.targets.Resize(width, height);
     const float aspect = static_cast<float>(width) / static_cast<float>(height);
 
     Camera* camera = Camera::Main();
@@ -175,7 +170,7 @@ void RenderSystem::Render(float /*alpha: bodies are read already interpolated fr
     if (Light* sun = Light::Main()) {
         light.direction = sun->Direction();
         light.color = {sun->color.r * sun->intensity, sun->color.g * sun->intensity, sun->color.b * sun->intensity};
-        light.shadows = sun->shadows && !getenv("XNOSHADOW");
+        light.shadows = sun->shadows;
     } else {
         light.color = Color::Black();
         light.shadows = false;
@@ -183,12 +178,9 @@ void RenderSystem::Render(float /*alpha: bodies are read already interpolated fr
 
     s.stats = {};
     gpu.scene.Draw(s.list, view, light, horizon, top, gpu.targets.Scene(), width, height, s.stats);
-    gpu.targets.Resolve();
+    // Edge smoothing as a post pass: multisampling would cost a software rasteriser about twice the frame.
+    gpu.scene.AntiAlias(gpu.targets.SceneColor(), gpu.targets.Final(), width, height);
 
-    glBindFramebuffer(GL_FRAMEBUFFER, gpu.targets.Resolved());
-    glViewport(0, 0, width, height);
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     // A pass may remove itself or add another; run the list as it stood.
@@ -196,7 +188,7 @@ void RenderSystem::Render(float /*alpha: bodies are read already interpolated fr
     for (const auto& [id, draw] : overlays) draw(width, height);
     glDisable(GL_BLEND);
 
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, gpu.targets.Resolved());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, gpu.targets.Final());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -211,7 +203,7 @@ bool RenderSystem::SaveScreenshot(const std::filesystem::path& path) const {
     const int width = s.gpu->targets.Width();
     const int height = s.gpu->targets.Height();
     std::vector<unsigned char> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, s.gpu->targets.Resolved());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, s.gpu->targets.Final());
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);

@@ -1,5 +1,7 @@
 #include "platform/render/SceneRenderer.h"
 
+#include <algorithm>
+#include <cmath>
 #include <glm/gtc/type_ptr.hpp>
 
 #include "platform/render/Material.h"
@@ -23,15 +25,17 @@ SceneRenderer::~SceneRenderer() {
 bool SceneRenderer::Create(bool es) {
     if (!lit_.Build("lit", shaders::kLitVertex, shaders::kLitFragment, es) ||
         !depth_.Build("depth", shaders::kDepthVertex, shaders::kDepthFragment, es) ||
-        !sky_.Build("sky", shaders::kSkyVertex, shaders::kSkyFragment, es)) {
+        !sky_.Build("sky", shaders::kSkyVertex, shaders::kSkyFragment, es) ||
+        !fxaa_.Build("fxaa", shaders::kSkyVertex, shaders::kFxaaFragment, es)) {
         return false;
     }
-    material_ = {lit_.Uniform("uColor"), lit_.Uniform("uEmission"), lit_.Uniform("uRoughness"),
-                 lit_.Uniform("uMetallic"), lit_.Uniform("uUseTexture")};
+    material_ = {lit_.Uniform("uColor"),     lit_.Uniform("uEmission"), lit_.Uniform("uMetallic"),
+                 lit_.Uniform("uShininess"), lit_.Uniform("uSpecular"), lit_.Uniform("uUseTexture")};
     lit_.Use();
     glUniform1i(lit_.Uniform("uTexture"), 0);
     glUniform1i(lit_.Uniform("uShadowMap"), 1);
-    glUniform2f(lit_.Uniform("uShadowTexel"), 1.0f / ShadowMap::kSize, 1.0f / ShadowMap::kSize);
+    fxaa_.Use();
+    glUniform1i(fxaa_.Uniform("uImage"), 0);
     glGenBuffers(1, &instanceBuffer_);
     glGenVertexArrays(1, &emptyVao_);
     shadow_ = std::make_unique<ShadowMap>();
@@ -76,7 +80,11 @@ void SceneRenderer::DrawBatches(const std::vector<DrawBatch>& batches, bool lit,
             const Material& m = batch.material ? *batch.material : plain;
             glUniform4f(material_.color, m.color.r, m.color.g, m.color.b, m.color.a);
             SetColor(material_.emission, m.emission);
-            glUniform1f(material_.roughness, m.roughness);
+            // Smooth surfaces get a small bright highlight, rough ones a wide dim one (energy kept roughly even).
+            const float gloss = 1.0f - std::clamp(m.roughness, 0.0f, 1.0f);
+            const float power = std::exp2(10.0f * gloss + 1.0f);
+            glUniform1f(material_.shininess, power);
+            glUniform1f(material_.specular, (power + 2.0f) / 8.0f * (0.04f + 0.96f * m.metallic) * gloss);
             glUniform1f(material_.metallic, m.metallic);
             const GLuint texture = m.texture.empty() ? 0 : textures_.Get(m.texture);
             glUniform1f(material_.useTexture, texture ? 1.0f : 0.0f);
@@ -109,8 +117,7 @@ void SceneRenderer::Draw(const DrawList& list, const ViewSetup& view, const Ligh
         glBindFramebuffer(GL_FRAMEBUFFER, shadow_->Framebuffer());
         glViewport(0, 0, ShadowMap::kSize, ShadowMap::kSize);
         glClear(GL_DEPTH_BUFFER_BIT);
-        // Both faces: thin and open shapes (planes, quads) still cast.
-        glDisable(GL_CULL_FACE);
+        // Faces turned to the light are enough for closed shapes, and half the work.
         glEnable(GL_POLYGON_OFFSET_FILL);
         glPolygonOffset(1.5f, 2.0f);
         instanceCursor_ = 0;
@@ -118,7 +125,6 @@ void SceneRenderer::Draw(const DrawList& list, const ViewSetup& view, const Ligh
         glUniformMatrix4fv(depth_.Uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(shadow_->LightViewProjection()));
         DrawBatches(list.ShadowCasters(), false, stats);
         glDisable(GL_POLYGON_OFFSET_FILL);
-        glEnable(GL_CULL_FACE);
     }
 
     glBindFramebuffer(GL_FRAMEBUFFER, target);
@@ -127,24 +133,6 @@ void SceneRenderer::Draw(const DrawList& list, const ViewSetup& view, const Ligh
     glFrontFace(GL_CW);
     glClear(GL_DEPTH_BUFFER_BIT);
     const Matrix4 viewProjection = view.projection * view.view;
-
-    // The sky fills every pixel, so the colour buffer needs no clearing.
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
-    glDepthMask(GL_FALSE);
-    sky_.Use();
-    glUniformMatrix4fv(sky_.Uniform("uInverseViewProj"), 1, GL_FALSE, glm::value_ptr(glm::inverse(viewProjection)));
-    SetColor(sky_.Uniform("uSkyTop"), skyTop);
-    SetColor(sky_.Uniform("uSkyHorizon"), skyHorizon);
-    SetVector(sky_.Uniform("uToLight"), toLight);
-    SetColor(sky_.Uniform("uLightColor"), light.color);
-    glBindVertexArray(emptyVao_);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
-    stats.drawCalls += 1;
-    stats.triangles += 1;
-    glEnable(GL_DEPTH_TEST);
-    glEnable(GL_CULL_FACE);
-    glDepthMask(GL_TRUE);
 
     lit_.Use();
     glUniformMatrix4fv(lit_.Uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProjection));
@@ -160,6 +148,24 @@ void SceneRenderer::Draw(const DrawList& list, const ViewSetup& view, const Ligh
     instanceCursor_ = casterInstances_;
     DrawBatches(list.Opaque(), true, stats);
 
+    // The sky goes where no surface is; the depth buffer is still 1 there.
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    sky_.Use();
+    glUniformMatrix4fv(sky_.Uniform("uInverseViewProj"), 1, GL_FALSE, glm::value_ptr(glm::inverse(viewProjection)));
+    SetColor(sky_.Uniform("uSkyTop"), skyTop);
+    SetColor(sky_.Uniform("uSkyHorizon"), skyHorizon);
+    SetVector(sky_.Uniform("uToLight"), toLight);
+    SetColor(sky_.Uniform("uLightColor"), light.color);
+    glBindVertexArray(emptyVao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    stats.drawCalls += 1;
+    stats.triangles += 1;
+    glDepthFunc(GL_LESS);
+    glEnable(GL_CULL_FACE);
+
+    lit_.Use();
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
@@ -167,6 +173,21 @@ void SceneRenderer::Draw(const DrawList& list, const ViewSetup& view, const Ligh
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glFrontFace(GL_CCW);
+    glBindVertexArray(0);
+}
+
+void SceneRenderer::AntiAlias(GLuint sceneColor, GLuint target, int width, int height) {
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
+    glViewport(0, 0, width, height);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    fxaa_.Use();
+    glUniform2f(fxaa_.Uniform("uTexel"), 1.0f / static_cast<float>(width), 1.0f / static_cast<float>(height));
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, sceneColor);
+    glBindVertexArray(emptyVao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
     glBindVertexArray(0);
 }
 

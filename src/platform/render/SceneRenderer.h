@@ -22,7 +22,7 @@ struct LightSetup {
     bool shadows = true;
 };
 
-/// The GL passes of the 3D scene: sky, shadow map, lit opaque then see-through batches.
+/// The GL passes of the 3D scene: shadow map, lit opaque batches, sky, see-through batches, anti-aliasing.
 class SceneRenderer {
 public:
     SceneRenderer() = default;
@@ -37,6 +37,9 @@ public:
     void Draw(const DrawList& list, const ViewSetup& view, const LightSetup& light, const Color& skyHorizon,
               const Color& skyTop, GLuint target, int width, int height, FrameStats& stats);
 
+    /// Smooths the edges of the scene picture in sceneColor while copying it into target.
+    void AntiAlias(GLuint sceneColor, GLuint target, int width, int height);
+
 private:
     void DrawBatches(const std::vector<DrawBatch>& batches, bool lit, FrameStats& stats);
     void UploadInstances(const DrawList& list);
@@ -44,6 +47,7 @@ private:
     GlProgram lit_;
     GlProgram depth_;
     GlProgram sky_;
+    GlProgram fxaa_;
     std::unique_ptr<ShadowMap> shadow_;
     MeshBuffers meshes_;
     TextureCache textures_;
@@ -53,7 +57,7 @@ private:
     std::size_t instanceCursor_ = 0;   ///< The instance buffer's next matrix for the pass being drawn.
     std::size_t casterInstances_ = 0;  ///< Matrices of shadow casters at the start of the buffer.
     struct {
-        GLint color, emission, roughness, metallic, useTexture;
+        GLint color, emission, metallic, shininess, specular, useTexture;
     } material_{};
 };
 

@@ -11,11 +11,9 @@ layout(location = 4) in vec4 aModel1;
 layout(location = 5) in vec4 aModel2;
 layout(location = 6) in vec4 aModel3;
 uniform mat4 uViewProj;
-uniform mat4 uLightViewProj;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
-out vec4 vShadow;
 void main() {
     mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
     vec4 world = model * vec4(aPosition, 1.0);
@@ -23,7 +21,6 @@ void main() {
     // Right for uniform scale and for boxes scaled along their own axes, which is what the game draws.
     vNormal = mat3(model) * aNormal;
     vUv = aUv;
-    vShadow = uLightViewProj * world;
     gl_Position = uViewProj * world;
 }
 )";
@@ -32,16 +29,17 @@ const char* const kLitFragment = R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
-in vec4 vShadow;
+// The light's transform is applied per pixel: vertices are shaded on one thread, pixels on all of them.
+uniform mat4 uLightViewProj;
 uniform vec4 uColor;
 uniform vec3 uEmission;
-uniform float uRoughness;
 uniform float uMetallic;
+uniform float uShininess;
+uniform float uSpecular;
 uniform float uUseTexture;
 uniform sampler2D uTexture;
 uniform float uUseShadow;
 uniform sampler2DShadow uShadowMap;
-uniform vec2 uShadowTexel;
 uniform vec3 uToLight;
 uniform vec3 uLightColor;
 uniform vec3 uSkyTop;
@@ -51,16 +49,13 @@ layout(location = 0) out vec4 fragColor;
 
 float Lit(vec3 n) {
     if (uUseShadow < 0.5) return 1.0;
-    vec3 p = vShadow.xyz / vShadow.w * 0.5 + 0.5;
+    // The light's projection is orthographic: no division by w.
+    vec3 p = (uLightViewProj * vec4(vWorld, 1.0)).xyz * 0.5 + 0.5;
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
     // The slope term keeps grazing surfaces from shadowing themselves.
     float bias = 0.0015 + 0.004 * (1.0 - clamp(dot(n, uToLight), 0.0, 1.0));
-    float z = p.z - bias;
-    float sum = texture(uShadowMap, vec3(p.xy + vec2(-0.5, -0.5) * uShadowTexel, z));
-    sum += texture(uShadowMap, vec3(p.xy + vec2(0.5, -0.5) * uShadowTexel, z));
-    sum += texture(uShadowMap, vec3(p.xy + vec2(-0.5, 0.5) * uShadowTexel, z));
-    sum += texture(uShadowMap, vec3(p.xy + vec2(0.5, 0.5) * uShadowTexel, z));
-    return sum * 0.25;
+    // One linearly filtered comparison: four texels, which is as soft as a software rasteriser can afford.
+    return texture(uShadowMap, vec3(p.xy, p.z - bias));
 }
 
 void main() {
@@ -68,21 +63,15 @@ void main() {
     if (uUseTexture > 0.5) base *= texture(uTexture, vUv);
     vec3 n = normalize(vNormal);
     if (!gl_FrontFacing) n = -n;
-    vec3 toEye = normalize(uCameraPosition - vWorld);
     float diffuse = max(dot(n, uToLight), 0.0);
-    float shade = diffuse > 0.0 ? Lit(n) : 1.0;
+    float light = diffuse > 0.0 ? diffuse * Lit(n) : 0.0;
     // Sky light from above, a darker bounce from the ground below.
     vec3 ambient = mix(uSkyHorizon * 0.4, mix(uSkyHorizon, uSkyTop, 0.4), n.y * 0.5 + 0.5) * 0.6;
-    float gloss = 1.0 - clamp(uRoughness, 0.0, 1.0);
-    float power = exp2(10.0 * gloss + 1.0);
-    vec3 halfway = normalize(uToLight + toEye);
-    float fresnel = mix(0.04, 1.0, pow(1.0 - max(dot(n, toEye), 0.0), 5.0));
+    vec3 halfway = normalize(uToLight + normalize(uCameraPosition - vWorld));
+    float spec = pow(max(dot(n, halfway), 0.0), uShininess) * uSpecular;
     vec3 specTint = mix(vec3(1.0), base.rgb, uMetallic);
-    float spec = pow(max(dot(n, halfway), 0.0), power) * (power + 2.0) / 8.0 * mix(0.04, 1.0, uMetallic);
     vec3 albedo = base.rgb * (1.0 - uMetallic * 0.8);
-    vec3 color = albedo * (ambient + uLightColor * diffuse * shade) +
-                 specTint * uLightColor * spec * diffuse * shade * gloss +
-                 specTint * ambient * fresnel * gloss * 0.25 + uEmission;
+    vec3 color = albedo * (ambient + uLightColor * light) + specTint * uLightColor * spec * light + uEmission;
     fragColor = vec4(color, base.a);
 }
 )";
@@ -109,7 +98,8 @@ out vec2 vNdc;
 void main() {
     vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
     vNdc = corner * 2.0 - 1.0;
-    gl_Position = vec4(vNdc, 0.0, 1.0);
+    // On the far plane, drawn after the scene: only pixels nothing covers are shaded.
+    gl_Position = vec4(vNdc, 1.0, 1.0);
 }
 )";
 
@@ -131,6 +121,40 @@ void main() {
     vec3 color = up >= 0.0 ? sky : ground;
     color += uLightColor * pow(max(dot(dir, uToLight), 0.0), 300.0) * 0.6;
     fragColor = vec4(color, 1.0);
+}
+)";
+
+const char* const kFxaaFragment = R"(
+in vec2 vNdc;
+uniform sampler2D uImage;
+uniform vec2 uTexel;
+layout(location = 0) out vec4 fragColor;
+float Luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
+void main() {
+    vec2 uv = vNdc * 0.5 + 0.5;
+    // Unfiltered reads for the edge test; filtered ones only where there is an edge to smooth.
+    ivec2 p = ivec2(gl_FragCoord.xy);
+    ivec2 last = textureSize(uImage, 0) - 1;
+    vec3 m = texelFetch(uImage, p, 0).rgb;
+    float lm = Luma(m);
+    float lnw = Luma(texelFetch(uImage, clamp(p + ivec2(-1, -1), ivec2(0), last), 0).rgb);
+    float lne = Luma(texelFetch(uImage, clamp(p + ivec2(1, -1), ivec2(0), last), 0).rgb);
+    float lsw = Luma(texelFetch(uImage, clamp(p + ivec2(-1, 1), ivec2(0), last), 0).rgb);
+    float lse = Luma(texelFetch(uImage, clamp(p + ivec2(1, 1), ivec2(0), last), 0).rgb);
+    float lo = min(lm, min(min(lnw, lne), min(lsw, lse)));
+    float hi = max(lm, max(max(lnw, lne), max(lsw, lse)));
+    // Flat areas, most of the picture, keep their pixel as it is.
+    if (hi - lo < max(0.0312, hi * 0.125)) {
+        fragColor = vec4(m, 1.0);
+        return;
+    }
+    vec2 dir = vec2(-((lnw + lne) - (lsw + lse)), (lnw + lsw) - (lne + lse));
+    float reduce = max((lnw + lne + lsw + lse) * 0.03125, 0.0078125);
+    dir = clamp(dir / (min(abs(dir.x), abs(dir.y)) + reduce), -8.0, 8.0) * uTexel;
+    vec3 a = 0.5 * (texture(uImage, uv - dir / 6.0).rgb + texture(uImage, uv + dir / 6.0).rgb);
+    vec3 b = a * 0.5 + 0.25 * (texture(uImage, uv - dir * 0.5).rgb + texture(uImage, uv + dir * 0.5).rgb);
+    float lb = Luma(b);
+    fragColor = vec4((lb < lo || lb > hi) ? a : b, 1.0);
 }
 )";
 

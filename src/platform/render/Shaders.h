@@ -12,5 +12,7 @@ extern const char* const kDepthFragment;
 /// A full-screen triangle with no attributes, coloured as the sky seen through each pixel.
 extern const char* const kSkyVertex;
 extern const char* const kSkyFragment;
+/// Fast approximate anti-aliasing of the finished scene picture, drawn with the sky's full-screen triangle.
+extern const char* const kFxaaFragment;
 
 }  // namespace vekt::shaders

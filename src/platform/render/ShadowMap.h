@@ -10,7 +10,7 @@ namespace vekt {
 /// The depth picture of the scene seen from the directional light.
 class ShadowMap {
 public:
-    static constexpr int kSize = 2048;
+    static constexpr int kSize = 1024;
     /// Shadows end this far from the eye, so the map's texels stay small.
     static constexpr float kDistance = 60.0f;
 

@@ -91,7 +91,7 @@ public:
     ComponentType& Method(const std::string& name, void (C::*fn)()) {
         static_assert(std::is_base_of_v<C, T>);
         info_.methods.push_back(
-            MethodInfo{name, ArgKind::None, [fn](Component& c, const ArgValue&) { (static_cast<T&>(c).*fn)(); }});
+            MethodInfo{name, ArgKind::None, [fn](Component& c, const ArgValue&) { (static_cast<T&>(c).*fn)(); }, {}});
         return *this;
     }
 
@@ -101,7 +101,8 @@ public:
         using Arg = std::remove_cvref_t<A>;
         info_.methods.push_back(MethodInfo{name, ArgKindOf<Arg>(), [fn](Component& c, const ArgValue& v) {
                                                (static_cast<T&>(c).*fn)(ArgAs<Arg>(v));
-                                           }});
+                                           },
+                                           {}});
         return *this;
     }
 
@@ -118,7 +119,7 @@ public:
     ComponentType& Action(const std::string& name, std::function<void(T&, const ArgValue&)> fn,
                           ArgKind kind = ArgKind::None) {
         info_.methods.push_back(
-            MethodInfo{name, kind, [fn](Component& c, const ArgValue& v) { fn(static_cast<T&>(c), v); }});
+            MethodInfo{name, kind, [fn](Component& c, const ArgValue& v) { fn(static_cast<T&>(c), v); }, {}});
         return *this;
     }
 

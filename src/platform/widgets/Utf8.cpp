@@ -35,21 +35,23 @@ std::vector<char32_t> DecodeUtf8(std::string_view text) {
             continue;
         }
         bool ok = true;
+        std::size_t consumed = 1;  // a broken sequence reads as one replacement, up to the byte that broke it
         for (int k = 1; k <= extra; ++k) {
-            if (i + static_cast<std::size_t>(k) >= text.size()) {
+            if (i + consumed >= text.size()) {
                 ok = false;
                 break;
             }
-            const auto next = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
+            const auto next = static_cast<unsigned char>(text[i + consumed]);
             if ((next & 0xC0) != 0x80) {
                 ok = false;
                 break;
             }
             cp = (cp << 6) | (next & 0x3F);
+            ++consumed;
         }
         if (!ok || cp < minimum || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
             out.push_back(kReplacement);
-            ++i;
+            i += consumed;
             continue;
         }
         out.push_back(cp);

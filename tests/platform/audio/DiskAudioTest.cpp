@@ -14,7 +14,9 @@
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/render/Camera.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
 #include "platform/storage/TempFolder.h"
 
 namespace vekt {
@@ -54,14 +56,18 @@ protected:
         for (int i = 0; i < 1000 && Written() < bytes; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
         ASSERT_GE(Written(), bytes);
     }
-    /// The loudest sample written in [from, to) bytes.
-    int Loudest(std::uintmax_t from, std::uintmax_t to) const {
+    /// The loudest sample written in [from, to) bytes, of one channel (0 left, 1 right) or of both (-1).
+    int Loudest(std::uintmax_t from, std::uintmax_t to, int channel = -1) const {
         std::ifstream in(output, std::ios::binary);
         in.seekg(static_cast<std::streamoff>(from));
         std::vector<std::int16_t> samples((to - from) / 2);
         in.read(reinterpret_cast<char*>(samples.data()), static_cast<std::streamsize>(samples.size() * 2));
         int loudest = 0;
-        for (std::int16_t s : samples) loudest = std::max(loudest, std::abs(static_cast<int>(s)));
+        for (std::size_t i = 0; i < samples.size(); ++i) {
+            if (channel < 0 || static_cast<int>(i % 2) == channel) {
+                loudest = std::max(loudest, std::abs(static_cast<int>(samples[i])));
+            }
+        }
         return loudest;
     }
 
@@ -94,6 +100,26 @@ TEST_F(DiskAudioTest, AShippedOggClipIsDecodedAndHeard) {
     EXPECT_GT(Loudest(start, start + kBytesPerSecond), 8000);
 }
 
+TEST_F(DiskAudioTest, AClipAtAPointIsQuieterFarFromTheCameraAndLouderOnItsSide) {
+    GameObject::Create("Eye")->AddComponent<Camera>();
+    ASSERT_TRUE(Camera::Main());
+    const Vector3 right = Camera::Main()->transform().Right();
+
+    const auto near = Written();
+    AudioSource::PlayClipAtPoint(clip, Vector3{0, 0, 0});
+    WaitForBytes(near + kBytesPerSecond / 2);
+    const int full = Loudest(near, near + kBytesPerSecond / 2);
+    EXPECT_GT(full, 10000);
+
+    const auto far = Written();
+    AudioSource::PlayClipAtPoint(clip, right * 4.0f);
+    WaitForBytes(far + kBytesPerSecond / 2);
+    const int nearEar = Loudest(far, far + kBytesPerSecond / 2, 1);
+    const int farEar = Loudest(far, far + kBytesPerSecond / 2, 0);
+    EXPECT_NEAR(nearEar, full / 4, full / 20) << "a quarter as loud four units away";
+    EXPECT_LT(farEar, nearEar / 2) << "panned to the right";
+}
+
 TEST_F(DiskAudioTest, VolumeAndStopReachTheSoundPlaying) {
     source->loop = true;
     source->volume = 0.25f;
@@ -105,6 +131,37 @@ TEST_F(DiskAudioTest, VolumeAndStopReachTheSoundPlaying) {
     EXPECT_LT(quiet, 6000);
 
     source->Stop();
+    const auto stopped = Written();
+    WaitForBytes(stopped + kLatencyBytes + kBytesPerSecond / 4);
+    EXPECT_EQ(Loudest(stopped + kLatencyBytes, stopped + kLatencyBytes + kBytesPerSecond / 4), 0);
+}
+
+// Music is long: it streams, one piece at a time.
+TEST_F(DiskAudioTest, MusicStreamsOnePieceAtATimeAndThePauseHoldsIt) {
+    auto first = AudioClip::Load("music/drift.ogg");
+    auto second = AudioClip::Load("music/bounce.ogg");
+    ASSERT_TRUE(first && second);
+    ASSERT_TRUE(first->Streamed());
+    source->clip = first;
+    source->Play();
+    const auto start = Written();
+    WaitForBytes(start + kLatencyBytes + kBytesPerSecond / 2);
+    EXPECT_GT(Loudest(start + kLatencyBytes, start + kLatencyBytes + kBytesPerSecond / 2), 3000);
+    EXPECT_TRUE(source->IsPlaying());
+
+    AudioListener::SetPause(true);
+    const auto paused = Written();
+    WaitForBytes(paused + kLatencyBytes + kBytesPerSecond / 4);
+    EXPECT_EQ(Loudest(paused + kLatencyBytes, paused + kLatencyBytes + kBytesPerSecond / 4), 0);
+    EXPECT_TRUE(source->IsPlaying()) << "held";
+    AudioListener::SetPause(false);
+
+    auto* other = GameObject::Create("Radio")->AddComponent<AudioSource>();
+    other->clip = second;
+    other->Play();
+    EXPECT_TRUE(other->IsPlaying());
+    EXPECT_FALSE(source->IsPlaying()) << "the new piece took the stream";
+    other->Stop();
     const auto stopped = Written();
     WaitForBytes(stopped + kLatencyBytes + kBytesPerSecond / 4);
     EXPECT_EQ(Loudest(stopped + kLatencyBytes, stopped + kLatencyBytes + kBytesPerSecond / 4), 0);

@@ -89,6 +89,20 @@ TEST_F(PhysicsContactTest, TriggerReportsEachEnteringBodyOnceAndDoesNotCollide) 
     EXPECT_EQ(entries[3], "Ball");
 }
 
+TEST_F(PhysicsContactTest, ATriggerCarriedByABodyMovesWithItAndIgnoresItsCarrier) {
+    Build(Scene({Floor(), Ball("Target", {3, 0.5f, 0}),
+                 R"({"name":"Carrier","position":[0,0.5,0],"components":[{"type":"SphereCollider"},{"type":"Rigidbody"}],
+                     "children":[{"name":"Sensor","components":[{"type":"BoxCollider","isTrigger":true,"size":[2,2,2]},
+                       {"type":"ContactLog"}]}]})"}));
+    auto& entries = Find("Carrier/Sensor")->GetComponent<ContactLog>()->triggers;
+    app.StepSeconds(0.5f);
+    EXPECT_TRUE(entries.empty());
+    BodyOf("Carrier").SetVelocity({3, 0, 0});
+    app.StepSeconds(1.0f);
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0], "Target");
+}
+
 TEST_F(PhysicsContactTest, ContactsReachTheChildColliderObjectAndTheBodyObject) {
     Build(Scene({Floor(), R"({"name":"Crate","position":[0,2,0],"components":[{"type":"Rigidbody"},{"type":"ContactLog"}],
                    "children":[{"name":"Foot","position":[0,-0.5,0],"components":[

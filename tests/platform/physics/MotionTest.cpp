@@ -90,5 +90,26 @@ TEST_F(PhysicsMotionTest, ADoorSweptFastAcrossASmallBallDoesNotPassThroughIt) {
     EXPECT_GT(PositionOf("Ball").x, door.position().x);
 }
 
+TEST_F(PhysicsMotionTest, BodiesAtRestWakeWhenWhatTheyRestOnTiltsOrGoes) {
+    Build(Scene({R"({"name":"Container","children":[{"name":"Bottom","position":[0,-0.5,0],"components":[
+                     {"type":"BoxCollider","size":[20,1,20]}]}]})",
+                 Ball("Rolling", {0, 0.5f, 0}),
+                 R"({"name":"Plank","position":[30,4.5,0],"components":[{"type":"BoxCollider","size":[4,1,4]}]})",
+                 Floor("", "Below", 30.0f), Ball("Dropping", {30, 5.5f, 0})}));
+    app.StepSeconds(4.0f);
+    ASSERT_NEAR(PositionOf("Dropping").y, 5.5f, 0.02f);
+    const Vector3 resting = PositionOf("Rolling");
+
+    Transform& container = Find("Container")->transform();
+    for (int frame = 1; frame <= 30; ++frame) {
+        container.SetLocalEulerAngles({0, 0, 0.5f * frame});
+        app.Frame();
+    }
+    Destroy(Find("Plank"));
+    app.StepSeconds(2.0f);
+    EXPECT_LT(PositionOf("Rolling").x, resting.x - 0.5f) << "rolls down the tilted bottom";
+    EXPECT_NEAR(PositionOf("Dropping").y, 0.5f, 0.02f) << "falls once the plank is gone";
+}
+
 }  // namespace
 }  // namespace vekt

@@ -95,7 +95,7 @@ TEST_F(RenderDataTest, MeshesAreClosedOutwardFacingAndSpheresHaveCoarseLevels) {
     ExpectNear(Mesh::Get("cylinder")->bounds.extents, {0.5f, 1.0f, 0.5f});
     ExpectNear(Mesh::Get("plane")->bounds.extents, {5.0f, 0.0f, 5.0f});
     EXPECT_GT(sphere->levels.front().TriangleCount(), 1000u);
-    EXPECT_LE(sphere->levels[static_cast<std::size_t>(sphere->LevelForScreenSize(20))].TriangleCount(), 80u);
+    EXPECT_LE(sphere->levels[static_cast<std::size_t>(sphere->LevelForScreenSize(69))].TriangleCount(), 80u);
     EXPECT_EQ(sphere->LevelForScreenSize(1000), 0);
     EXPECT_EQ(Mesh::Get("cube")->LevelForScreenSize(1), 0) << "one level only";
     std::string error;

@@ -3,6 +3,7 @@
 #include "WidgetLab.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/CanvasScaler.h"
+#include "platform/scene/Transform.h"
 #include "platform/widgets/RectTransform.h"
 
 namespace vekt {
@@ -69,6 +70,8 @@ struct ScreenCase {
     float scale;  // pixels per canvas unit
     bool portrait;
 };
+
+void PrintTo(const ScreenCase& c, std::ostream* os) { *os << c.name; }
 
 class RectMathsTest : public ::testing::TestWithParam<ScreenCase> {};
 

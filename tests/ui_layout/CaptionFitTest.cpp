@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <functional>
+#include <string>
+
+#include "InterfaceLab.h"
+#include "platform/widgets/RectTransform.h"
+#include "platform/widgets/Text.h"
+#include "platform/widgets/TextLayout.h"
+#include "startup/LocalizationManager.h"
+#include "startup/LocalizedText.h"
+#include "ui/MenuConfirmation.h"
+#include "ui/MenuReadyToStart.h"
+#include "ui/MenuResults.h"
+
+namespace vekt {
+
+namespace {
+
+constexpr std::array<const char*, 3> kLanguageFiles = {"Velmora_en.json", "Velmora_zh.json", "Velmora_jp.json"};
+constexpr std::array<const char*, 8> kMenus = {"GameTypeMenu", "LevelMenu", "ReadyMenu",    "ResultsMenu",
+                                               "PauseMenu",    "AboutMenu", "ControlsMenu", "ConfirmDialog"};
+
+void ForEachObject(GameObject& o, const std::function<void(GameObject&)>& fn) {
+    fn(o);
+    for (const auto& child : o.children()) ForEachObject(*child, fn);
+}
+
+struct Shape {
+    int width;
+    int height;
+};
+
+// Every menu open at once with one language's table, and the texts that code fills given their longest
+// values, so every caption and message is measured in its own box.
+class CaptionFitTest : public ::testing::TestWithParam<std::tuple<int, Shape>> {
+protected:
+    void SetUp() override {
+        lab.Load();
+        table = LocalizationManager::Instance();
+        ASSERT_NE(table, nullptr) << "the lab scene has a localisation manager";
+        table->SetLanuageIndex(Language());
+        table->LoadLocalizedText(kLanguageFiles[static_cast<std::size_t>(Language())]);
+        ASSERT_TRUE(table->GetIsReady());
+        for (const char* menu : kMenus) lab.Object(menu)->SetActive(true);
+        lab.app.Frame();
+        FillCodeTexts();
+        lab.app.Frame();
+    }
+    int Language() const { return std::get<0>(GetParam()); }
+
+    void FillCodeTexts() {
+        auto& ready = lab.Get<MenuReadyToStart>("ReadyMenu");
+        std::string longestName;
+        for (const LevelTemplate& level : GameLevelTemplates()) {
+            const std::string name = table->GetLocalizedValue(level.nameID);
+            if (name.size() > longestName.size()) longestName = name;
+        }
+        ready.SetSceneName(longestName);
+        ready.SetBallsCarriedOver(999);
+        ready.SetBonus(999, 999);
+        lab.Get<MenuResults>("ResultsMenu").SetResult(999, 999, "2026/12/31 - 23:59:59");
+        auto& dialog = lab.Get<MenuConfirmation>("ConfirmDialog");
+        for (const auto& [title, message] : {std::pair{"CONFIRM_TITLE_ADD_BALLS", "MESSAGE_CONFIRM_ADD_BALLS"},
+                                             std::pair{"CONFIRM_TITLE_ADD_SHAKES", "MESSAGE_CONFIRM_ADD_SHAKES"}}) {
+            const std::string t = table->GetLocalizedValue(title);
+            const std::string m = table->GetLocalizedValue(message);
+            if (t.size() > dialog.TitleText().size()) dialog.SetTitleText(t);
+            if (m.size() > dialog.MessageText().size()) dialog.SetMessageText(m);
+        }
+    }
+
+    InterfaceLab lab{LabOptions(std::get<1>(GetParam()).width, std::get<1>(GetParam()).height)};
+    LocalizationManager* table = nullptr;
+};
+
+TEST_P(CaptionFitTest, EveryTextFitsItsBox) {
+    GameObject* root = lab.app.Scenes().Find("Interface");
+    ASSERT_NE(root, nullptr);
+    int measured = 0;
+    ForEachObject(*root, [&](GameObject& o) {
+        const Text* text = o.GetComponent<Text>();
+        if (!text || !text->IsDrawn() || text->GetText().empty()) return;
+        ++measured;
+        const Vector2 box = o.GetComponent<RectTransform>()->Size();
+        const int size = text->ResolvedFontSize();
+        const TextLayout layout(text->GetText(), static_cast<float>(size), box.x, text->wrap, text->lineSpacing);
+        EXPECT_LE(layout.Height(), box.y + 0.5f) << o.name << " under " << o.parent()->name << ": \"" << text->GetText()
+                                                 << "\" is cut off at the bottom";
+        EXPECT_LE(layout.Width(), box.x + 0.5f) << o.name << " under " << o.parent()->name << ": \"" << text->GetText()
+                                                << "\" runs out at the side";
+        // Best fit may shrink a text, but not below what reads at arm's length on a phone.
+        EXPECT_GE(size, 18) << o.name << " under " << o.parent()->name;
+    });
+    EXPECT_GT(measured, 40);
+}
+
+TEST_P(CaptionFitTest, EveryCaptionKeyIsInTheLanguageFile) {
+    GameObject* root = lab.app.Scenes().Find("Interface");
+    ASSERT_NE(root, nullptr);
+    ForEachObject(*root, [&](GameObject& o) {
+        if (const auto* caption = o.GetComponent<LocalizedText>()) {
+            EXPECT_TRUE(table->ContainLocalizedValue(caption->key))
+                << kLanguageFiles[static_cast<std::size_t>(Language())] << " lacks " << caption->key;
+        }
+    });
+}
+
+std::string CaseName(const ::testing::TestParamInfo<std::tuple<int, Shape>>& info) {
+    static constexpr std::array<const char*, 3> names = {"en", "zh", "jp"};
+    const Shape s = std::get<1>(info.param);
+    return std::string(names[static_cast<std::size_t>(std::get<0>(info.param))]) +
+           (s.width < s.height ? "Portrait" : "Landscape");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, CaptionFitTest,
+                         ::testing::Combine(::testing::Values(0, 1, 2),
+                                            ::testing::Values(Shape{540, 960}, Shape{960, 540})),
+                         CaseName);
+
+}  // namespace
+
+}  // namespace vekt
