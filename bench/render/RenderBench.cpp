@@ -95,6 +95,7 @@ BENCHMARK(BM_Render)
     ->Arg(100)
     ->Arg(500)
     ->Arg(1000)
+    ->MeasureProcessCPUTime()
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 

@@ -41,7 +41,8 @@ void Dropper::Pause() {
 void Dropper::DropRandomBall(float normalizedSize) {
     if (status != DropperStatus::Ready || dropItemList.empty() || !dropPoint) return;
     const Vector3 position = dropPoint->position() + Random::InsideUnitSphere() * positionVariation;
-    const DropItemConfigSet& kind = dropItemList[Random::Range(0, static_cast<int>(dropItemList.size()))];
+    // A copy: the Dropped listeners run before the item is made and may change the list.
+    const DropItemConfigSet kind = dropItemList[Random::Range(0, static_cast<int>(dropItemList.size()))];
     std::shared_ptr<const Material> material;
     if (!kind.materialList.empty()) {
         material = kind.materialList[Random::Range(0, static_cast<int>(kind.materialList.size()))];

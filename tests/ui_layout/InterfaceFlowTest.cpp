@@ -11,15 +11,11 @@
 #include "platform/widgets/Toggle.h"
 #include "platform/widgets/Widgets.h"
 #include "startup/LocalizedText.h"
-#include "ui/MenuAbout.h"
 #include "ui/MenuConfirmation.h"
-#include "ui/MenuControls.h"
-#include "ui/MenuCounters.h"
 #include "ui/MenuGameTypeSelection.h"
-#include "ui/MenuPause.h"
 #include "ui/MenuReadyToStart.h"
-#include "ui/MenuResults.h"
 #include "ui/MenuSelectScene.h"
+#include "ui/MenuUserInterface.h"
 
 namespace vekt {
 
@@ -164,7 +160,7 @@ TEST_F(InterfaceFlowTest, ReadyMenuStartButtonRaisesReadyToStart) {
 
 }  // namespace
 
-// The player's buttons are reached by a real press on both screen shapes: nothing of the display covers them.
+// The player's buttons are reached by real presses on both screen shapes: nothing of the display covers them.
 class PlayerButtonsTest : public ::testing::TestWithParam<std::pair<int, int>> {};
 
 TEST_P(PlayerButtonsTest, HoldButtonsPressTheirVirtualButtons) {
@@ -182,6 +178,12 @@ TEST_P(PlayerButtonsTest, HoldButtonsPressTheirVirtualButtons) {
         lab.app.Frame();
         EXPECT_FALSE(VirtualButtons::GetButton(name)) << path;
     }
+    const Vector2 pause = lab.Get<RectTransform>("Controls/PauseButton").ScreenRect().center();
+    Input::InjectMouse(pause, 0, true);
+    lab.app.Frame();
+    Input::InjectMouse(pause, 0, false);
+    lab.app.Frame();
+    EXPECT_TRUE(lab.Get<MenuUserInterface>("PauseMenu").IsShown());
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, PlayerButtonsTest,

@@ -135,15 +135,15 @@ void AutoPlayer::BeginLevel(RudeRuruManager& manager) {
     levelStart_ = Time::GameTimeExact();
 }
 
-// A person drops while the lamp shows the dropper ready and shakes once nothing is left to drop.
+// A person drops whenever the lamp shows the dropper ready and, while no drop is due, shakes to free balls.
 void AutoPlayer::PressButtons(RudeRuruManager& manager) const {
     const bool playing = !manager.IsCompleted() && !manager.IsPaused();
     const Dropper* dropper = manager.CurrentDropper().Get();
-    const bool dropDue = playing && manager.BallCount() > 0;
     const bool dropperReady = dropper && dropper->Status() == Dropper::DropperStatus::Ready;
-    VirtualButtons::SetHeld("RudeRuru", dropDue && dropperReady);
-    VirtualButtons::SetHeld("ShakeBox", playing && !dropDue && manager.BallsDetained() > 0 &&
-                                            manager.ShakeCount() > 0);
+    const bool dropDue = playing && manager.BallCount() > 0 && dropperReady;
+    VirtualButtons::SetHeld("RudeRuru", dropDue);
+    VirtualButtons::SetHeld("ShakeBox",
+                            playing && !dropDue && manager.BallsDetained() > 0 && manager.ShakeCount() > 0);
 }
 
 void AutoPlayer::OnLevelFinished(RudeRuruManager& manager, int game) {

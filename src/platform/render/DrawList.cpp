@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/geometric.hpp>
 
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Camera.h"
@@ -35,6 +36,16 @@ Bounds Union(const Bounds& a, const Bounds& b) {
 }
 
 bool SeeThrough(const Material* material) { return material && material->color.a < 0.999f; }
+
+// Spheres from this level down are drawn as flat outlines shaded as exact spheres: six triangles each instead
+// of eighty, and rounder. Only evenly scaled ones qualify, and only untextured ones in the main view, since the
+// outline carries no texture coordinates of the ball.
+constexpr int kSquareSphereLevel = 3;
+
+bool EvenScale(const Matrix4& m) {
+    const float x = glm::length(glm::vec3(m[0])), y = glm::length(glm::vec3(m[1])), z = glm::length(glm::vec3(m[2]));
+    return std::max({x, y, z}) <= std::min({x, y, z}) * 1.01f;
+}
 
 }  // namespace
 
@@ -100,21 +111,30 @@ void DrawList::Build(const ViewSetup& main, bool hasView, float aspect) {
         const int level = mesh->LevelForScreenSize(pixels);
         const Material* material = renderer->material.get();
         const MeshRenderer* own = renderer->instanced ? nullptr : renderer;
+        const bool round = mesh->name == "sphere" && EvenScale(model);
         if (renderer->castShadows) {
             // Shadows are soft-edged and seen at a slant; coarser levels keep the extra pass cheap.
             const int shadowLevel = std::min(level + 2, static_cast<int>(mesh->levels.size()) - 1);
-            DrawBatch& b = casters[{mesh.get(), shadowLevel, nullptr, own}];
+            const bool square = round && shadowLevel >= kSquareSphereLevel;
+            const int keyLevel = square ? kSquareSphereLevel : shadowLevel;
+            DrawBatch& b = casters[{mesh.get(), keyLevel, nullptr, own, square}];
             b.mesh = mesh.get();
-            b.level = shadowLevel;
+            b.level = keyLevel;
+            b.sphere = square;
             b.models.push_back(model);
         }
         if (!mainFrustum.Intersects(bounds)) continue;
         visibleBounds_ = anyVisible_ ? Union(visibleBounds_, bounds) : bounds;
         anyVisible_ = true;
-        DrawBatch& b = (SeeThrough(material) ? transparent : opaque)[{mesh.get(), level, material, own}];
+        const bool seeThrough = SeeThrough(material);
+        const bool square = round && level >= kSquareSphereLevel && !seeThrough &&
+                            !(material && !material->texture.empty());
+        const int keyLevel = square ? kSquareSphereLevel : level;
+        DrawBatch& b = (seeThrough ? transparent : opaque)[{mesh.get(), keyLevel, material, own, square}];
         b.mesh = mesh.get();
-        b.level = level;
+        b.level = keyLevel;
         b.material = material;
+        b.sphere = square;
         b.nearest = b.models.empty() ? distance : std::min(b.nearest, distance);
         b.models.push_back(model);
         b.distances.push_back(distance);

@@ -19,6 +19,7 @@ struct DrawBatch {
     const Mesh* mesh = nullptr;
     int level = 0;
     const Material* material = nullptr;  ///< Null draws plain white.
+    bool sphere = false;                 ///< Drawn as a flat outline per ball shaded as the exact sphere.
     std::vector<Matrix4> models;
     std::vector<float> distances;  ///< From the eye, one per model (main view only).
     float nearest = 0;             ///< The least of the distances.
@@ -53,7 +54,7 @@ public:
 
 private:
     /// A renderer that is not instanced is a batch of its own, keyed by itself.
-    using Key = std::tuple<const Mesh*, int, const Material*, const MeshRenderer*>;
+    using Key = std::tuple<const Mesh*, int, const Material*, const MeshRenderer*, bool>;
     /// Moves the batches into a list; in an order other than None, the models within each batch and the
     /// batches themselves are ordered by distance.
     enum class Order { None, NearFirst, FarFirst };

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/gtc/type_ptr.hpp>
+#include <string>
 
+#include "platform/core/Mathf.h"
 #include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Shaders.h"
 
@@ -14,6 +17,25 @@ namespace {
 
 void SetVector(GLint location, const Vector3& v) { glUniform3f(location, v.x, v.y, v.z); }
 void SetColor(GLint location, const Color& c) { glUniform3f(location, c.r, c.g, c.b); }
+void SetMatrix(GLint location, const Matrix4& m) { glUniformMatrix4fv(location, 1, GL_FALSE, glm::value_ptr(m)); }
+
+// The outline a ball is drawn in: an octagon round the unit-diameter circle, a sixth fewer pixels than a square.
+const Mesh& BallOutline() {
+    static const Mesh outline = [] {
+        Mesh m;
+        m.name = "ball outline";
+        MeshLevel level;
+        const float reach = 0.5f / std::cos(Mathf::PI / 8.0f);
+        for (int i = 0; i < 8; ++i) {
+            const float a = Mathf::PI / 8.0f + static_cast<float>(i) * Mathf::PI / 4.0f;
+            level.vertices.push_back({{reach * std::cos(a), reach * std::sin(a), 0}, {0, 0, -1}, {0, 0}});
+        }
+        for (std::uint32_t i = 1; i + 1 < 8; ++i) level.indices.insert(level.indices.end(), {0, i, i + 1});
+        m.levels.push_back(std::move(level));
+        return m;
+    }();
+    return outline;
+}
 
 }  // namespace
 
@@ -23,17 +45,22 @@ SceneRenderer::~SceneRenderer() {
 }
 
 bool SceneRenderer::Create(bool es) {
-    if (!lit_.Build("lit", shaders::kLitVertex, shaders::kLitFragment, es) ||
+    const std::string shading = shaders::kShading;
+    if (!lit_.Build("lit", shaders::kLitVertex, shading + shaders::kLitFragment, es) ||
+        !sphere_.Build("sphere", shaders::kSphereVertex, shading + shaders::kSphereFragment, es) ||
         !depth_.Build("depth", shaders::kDepthVertex, shaders::kDepthFragment, es) ||
+        !sphereDepth_.Build("sphere depth", shaders::kSphereDepthVertex, shaders::kSphereDepthFragment, es) ||
         !sky_.Build("sky", shaders::kSkyVertex, shaders::kSkyFragment, es) ||
         !fxaa_.Build("fxaa", shaders::kSkyVertex, shaders::kFxaaFragment, es)) {
         return false;
     }
-    material_ = {lit_.Uniform("uColor"),     lit_.Uniform("uEmission"), lit_.Uniform("uMetallic"),
-                 lit_.Uniform("uShininess"), lit_.Uniform("uSpecular"), lit_.Uniform("uUseTexture")};
-    lit_.Use();
-    glUniform1i(lit_.Uniform("uTexture"), 0);
-    glUniform1i(lit_.Uniform("uShadowMap"), 1);
+    for (auto [program, slots] : {std::pair{&lit_, &litSlots_}, std::pair{&sphere_, &sphereSlots_}}) {
+        *slots = {program->Uniform("uColor"),     program->Uniform("uEmission"), program->Uniform("uMetallic"),
+                  program->Uniform("uShininess"), program->Uniform("uSpecular"), program->Uniform("uUseTexture")};
+        program->Use();
+        glUniform1i(program->Uniform("uTexture"), 0);
+        glUniform1i(program->Uniform("uShadowMap"), 1);
+    }
     fxaa_.Use();
     glUniform1i(fxaa_.Uniform("uImage"), 0);
     glGenBuffers(1, &instanceBuffer_);
@@ -64,9 +91,39 @@ void SceneRenderer::UploadInstances(const DrawList& list) {
     }
 }
 
-void SceneRenderer::DrawBatches(const std::vector<DrawBatch>& batches, bool lit, FrameStats& stats) {
+void SceneRenderer::SetMaterial(const MaterialSlots& slots, const Material* material) {
+    static const Material plain;
+    const Material& m = material ? *material : plain;
+    glUniform4f(slots.color, m.color.r, m.color.g, m.color.b, m.color.a);
+    SetColor(slots.emission, m.emission);
+    // Smooth surfaces get a small bright highlight, rough ones a wide dim one (energy kept roughly even).
+    const float gloss = 1.0f - std::clamp(m.roughness, 0.0f, 1.0f);
+    const float power = std::exp2(10.0f * gloss + 1.0f);
+    glUniform1f(slots.shininess, power);
+    glUniform1f(slots.specular, (power + 2.0f) / 8.0f * (0.04f + 0.96f * m.metallic) * gloss);
+    glUniform1f(slots.metallic, m.metallic);
+    const GLuint texture = m.texture.empty() ? 0 : textures_.Get(m.texture);
+    glUniform1f(slots.useTexture, texture ? 1.0f : 0.0f);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, texture);
+}
+
+void SceneRenderer::DrawBatches(const std::vector<DrawBatch>& batches, Pass pass, FrameStats& stats) {
+    const GlProgram* current = nullptr;
     for (const auto& batch : batches) {
-        const GpuMesh& gpu = meshes_.Get(*batch.mesh, batch.level);
+        const GlProgram& program =
+            pass == Pass::Shadow ? (batch.sphere ? sphereDepth_ : depth_) : (batch.sphere ? sphere_ : lit_);
+        if (&program != current) {
+            program.Use();
+            current = &program;
+            // Ball outlines face the eye or the light whichever way their corners wind.
+            if (batch.sphere) {
+                glDisable(GL_CULL_FACE);
+            } else {
+                glEnable(GL_CULL_FACE);
+            }
+        }
+        const GpuMesh& gpu = batch.sphere ? meshes_.Get(BallOutline(), 0) : meshes_.Get(*batch.mesh, batch.level);
         glBindVertexArray(gpu.vao);
         glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
         const auto stride = static_cast<GLsizei>(sizeof(Matrix4));
@@ -75,28 +132,14 @@ void SceneRenderer::DrawBatches(const std::vector<DrawBatch>& batches, bool lit,
             glVertexAttribPointer(3 + column, 4, GL_FLOAT, GL_FALSE, stride,
                                   reinterpret_cast<void*>(base + column * sizeof(glm::vec4)));
         }
-        if (lit) {
-            static const Material plain;
-            const Material& m = batch.material ? *batch.material : plain;
-            glUniform4f(material_.color, m.color.r, m.color.g, m.color.b, m.color.a);
-            SetColor(material_.emission, m.emission);
-            // Smooth surfaces get a small bright highlight, rough ones a wide dim one (energy kept roughly even).
-            const float gloss = 1.0f - std::clamp(m.roughness, 0.0f, 1.0f);
-            const float power = std::exp2(10.0f * gloss + 1.0f);
-            glUniform1f(material_.shininess, power);
-            glUniform1f(material_.specular, (power + 2.0f) / 8.0f * (0.04f + 0.96f * m.metallic) * gloss);
-            glUniform1f(material_.metallic, m.metallic);
-            const GLuint texture = m.texture.empty() ? 0 : textures_.Get(m.texture);
-            glUniform1f(material_.useTexture, texture ? 1.0f : 0.0f);
-            glActiveTexture(GL_TEXTURE0);
-            glBindTexture(GL_TEXTURE_2D, texture);
-        }
+        if (pass == Pass::Lit) SetMaterial(batch.sphere ? sphereSlots_ : litSlots_, batch.material);
         const auto instances = static_cast<GLsizei>(batch.models.size());
         glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr, instances);
         instanceCursor_ += batch.models.size();
         stats.drawCalls += 1;
         stats.triangles += static_cast<long long>(gpu.indexCount / 3) * instances;
     }
+    glEnable(GL_CULL_FACE);
 }
 
 void SceneRenderer::Draw(const DrawList& list, const ViewSetup& view, const LightSetup& light,
@@ -120,10 +163,13 @@ void SceneRenderer::Draw(const DrawList& list, const ViewSetup& view, const Ligh
         // Faces turned to the light are enough for closed shapes, and half the work.
         glEnable(GL_POLYGON_OFFSET_FILL);
         glPolygonOffset(1.5f, 2.0f);
-        instanceCursor_ = 0;
         depth_.Use();
-        glUniformMatrix4fv(depth_.Uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(shadow_->LightViewProjection()));
-        DrawBatches(list.ShadowCasters(), false, stats);
+        SetMatrix(depth_.Uniform("uViewProj"), shadow_->LightViewProjection());
+        sphereDepth_.Use();
+        SetMatrix(sphereDepth_.Uniform("uView"), shadow_->LightView());
+        SetMatrix(sphereDepth_.Uniform("uProjection"), shadow_->LightProjection());
+        instanceCursor_ = 0;
+        DrawBatches(list.ShadowCasters(), Pass::Shadow, stats);
         glDisable(GL_POLYGON_OFFSET_FILL);
     }
 
@@ -134,26 +180,33 @@ void SceneRenderer::Draw(const DrawList& list, const ViewSetup& view, const Ligh
     glClear(GL_DEPTH_BUFFER_BIT);
     const Matrix4 viewProjection = view.projection * view.view;
 
+    for (GlProgram* program : {&lit_, &sphere_}) {
+        program->Use();
+        SetMatrix(program->Uniform("uLightViewProj"), shadow_->LightViewProjection());
+        glUniform1f(program->Uniform("uUseShadow"), shadows ? 1.0f : 0.0f);
+        SetVector(program->Uniform("uToLight"), toLight);
+        SetColor(program->Uniform("uLightColor"), light.color);
+        SetColor(program->Uniform("uSkyTop"), skyTop);
+        SetColor(program->Uniform("uSkyHorizon"), skyHorizon);
+        SetVector(program->Uniform("uCameraPosition"), view.eye);
+    }
     lit_.Use();
-    glUniformMatrix4fv(lit_.Uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProjection));
-    glUniformMatrix4fv(lit_.Uniform("uLightViewProj"), 1, GL_FALSE, glm::value_ptr(shadow_->LightViewProjection()));
-    glUniform1f(lit_.Uniform("uUseShadow"), shadows ? 1.0f : 0.0f);
-    SetVector(lit_.Uniform("uToLight"), toLight);
-    SetColor(lit_.Uniform("uLightColor"), light.color);
-    SetColor(lit_.Uniform("uSkyTop"), skyTop);
-    SetColor(lit_.Uniform("uSkyHorizon"), skyHorizon);
-    SetVector(lit_.Uniform("uCameraPosition"), view.eye);
+    SetMatrix(lit_.Uniform("uViewProj"), viewProjection);
+    sphere_.Use();
+    SetMatrix(sphere_.Uniform("uView"), view.view);
+    SetMatrix(sphere_.Uniform("uProjection"), view.projection);
+    SetMatrix(sphere_.Uniform("uEyeToWorld"), glm::inverse(view.view));
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, shadow_->Texture());
     instanceCursor_ = casterInstances_;
-    DrawBatches(list.Opaque(), true, stats);
+    DrawBatches(list.Opaque(), Pass::Lit, stats);
 
     // The sky goes where no surface is; the depth buffer is still 1 there.
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     sky_.Use();
-    glUniformMatrix4fv(sky_.Uniform("uInverseViewProj"), 1, GL_FALSE, glm::value_ptr(glm::inverse(viewProjection)));
+    SetMatrix(sky_.Uniform("uInverseViewProj"), glm::inverse(viewProjection));
     SetColor(sky_.Uniform("uSkyTop"), skyTop);
     SetColor(sky_.Uniform("uSkyHorizon"), skyHorizon);
     SetVector(sky_.Uniform("uToLight"), toLight);
@@ -163,13 +216,10 @@ void SceneRenderer::Draw(const DrawList& list, const ViewSetup& view, const Ligh
     stats.drawCalls += 1;
     stats.triangles += 1;
     glDepthFunc(GL_LESS);
-    glEnable(GL_CULL_FACE);
 
-    lit_.Use();
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glDepthMask(GL_FALSE);
-    DrawBatches(list.Transparent(), true, stats);
+    DrawBatches(list.Transparent(), Pass::Lit, stats);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glFrontFace(GL_CCW);

@@ -33,21 +33,31 @@ public:
     /// Builds the shaders; false when the GL refuses them.
     bool Create(bool es);
 
-    /// Draws into the framebuffer bound now, of the given size, and adds the cost to stats.
+    /// Draws into target, of the given size, and adds the cost to stats.
     void Draw(const DrawList& list, const ViewSetup& view, const LightSetup& light, const Color& skyHorizon,
               const Color& skyTop, GLuint target, int width, int height, FrameStats& stats);
-
     /// Smooths the edges of the scene picture in sceneColor while copying it into target.
     void AntiAlias(GLuint sceneColor, GLuint target, int width, int height);
 
 private:
-    void DrawBatches(const std::vector<DrawBatch>& batches, bool lit, FrameStats& stats);
+    /// Where a lit program takes a material.
+    struct MaterialSlots {
+        GLint color, emission, metallic, shininess, specular, useTexture;
+    };
+    enum class Pass { Shadow, Lit };
+
+    void DrawBatches(const std::vector<DrawBatch>& batches, Pass pass, FrameStats& stats);
+    void SetMaterial(const MaterialSlots& slots, const Material* material);
     void UploadInstances(const DrawList& list);
 
     GlProgram lit_;
+    GlProgram sphere_;
     GlProgram depth_;
+    GlProgram sphereDepth_;
     GlProgram sky_;
     GlProgram fxaa_;
+    MaterialSlots litSlots_{};
+    MaterialSlots sphereSlots_{};
     std::unique_ptr<ShadowMap> shadow_;
     MeshBuffers meshes_;
     TextureCache textures_;
@@ -56,9 +66,6 @@ private:
     GLuint emptyVao_ = 0;
     std::size_t instanceCursor_ = 0;   ///< The instance buffer's next matrix for the pass being drawn.
     std::size_t casterInstances_ = 0;  ///< Matrices of shadow casters at the start of the buffer.
-    struct {
-        GLint color, emission, metallic, shininess, specular, useTexture;
-    } material_{};
 };
 
 }  // namespace vekt

@@ -25,10 +25,7 @@ void main() {
 }
 )";
 
-const char* const kLitFragment = R"(
-in vec3 vWorld;
-in vec3 vNormal;
-in vec2 vUv;
+const char* const kShading = R"(
 // The light's transform is applied per pixel: vertices are shaded on one thread, pixels on all of them.
 uniform mat4 uLightViewProj;
 uniform vec4 uColor;
@@ -36,8 +33,6 @@ uniform vec3 uEmission;
 uniform float uMetallic;
 uniform float uShininess;
 uniform float uSpecular;
-uniform float uUseTexture;
-uniform sampler2D uTexture;
 uniform float uUseShadow;
 uniform sampler2DShadow uShadowMap;
 uniform vec3 uToLight;
@@ -47,10 +42,10 @@ uniform vec3 uSkyHorizon;
 uniform vec3 uCameraPosition;
 layout(location = 0) out vec4 fragColor;
 
-float Lit(vec3 n) {
+float Lit(vec3 world, vec3 n) {
     if (uUseShadow < 0.5) return 1.0;
     // The light's projection is orthographic: no division by w.
-    vec3 p = (uLightViewProj * vec4(vWorld, 1.0)).xyz * 0.5 + 0.5;
+    vec3 p = (uLightViewProj * vec4(world, 1.0)).xyz * 0.5 + 0.5;
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
     // The slope term keeps grazing surfaces from shadowing themselves.
     float bias = 0.0015 + 0.004 * (1.0 - clamp(dot(n, uToLight), 0.0, 1.0));
@@ -58,21 +53,110 @@ float Lit(vec3 n) {
     return texture(uShadowMap, vec3(p.xy, p.z - bias));
 }
 
+vec4 Shade(vec3 world, vec3 n, vec4 base) {
+    float diffuse = max(dot(n, uToLight), 0.0);
+    float light = diffuse > 0.0 ? diffuse * Lit(world, n) : 0.0;
+    // Sky light from above, a darker bounce from the ground below.
+    vec3 ambient = mix(uSkyHorizon * 0.4, mix(uSkyHorizon, uSkyTop, 0.4), n.y * 0.5 + 0.5) * 0.6;
+    vec3 halfway = normalize(uToLight + normalize(uCameraPosition - world));
+    float spec = pow(max(dot(n, halfway), 0.0), uShininess) * uSpecular;
+    vec3 specTint = mix(vec3(1.0), base.rgb, uMetallic);
+    vec3 albedo = base.rgb * (1.0 - uMetallic * 0.8);
+    vec3 color = albedo * (ambient + uLightColor * light) + specTint * uLightColor * spec * light + uEmission;
+    return vec4(color, base.a);
+}
+)";
+
+const char* const kLitFragment = R"(
+in vec3 vWorld;
+in vec3 vNormal;
+in vec2 vUv;
+uniform float uUseTexture;
+uniform sampler2D uTexture;
 void main() {
     vec4 base = uColor;
     if (uUseTexture > 0.5) base *= texture(uTexture, vUv);
     vec3 n = normalize(vNormal);
     if (!gl_FrontFacing) n = -n;
-    float diffuse = max(dot(n, uToLight), 0.0);
-    float light = diffuse > 0.0 ? diffuse * Lit(n) : 0.0;
-    // Sky light from above, a darker bounce from the ground below.
-    vec3 ambient = mix(uSkyHorizon * 0.4, mix(uSkyHorizon, uSkyTop, 0.4), n.y * 0.5 + 0.5) * 0.6;
-    vec3 halfway = normalize(uToLight + normalize(uCameraPosition - vWorld));
-    float spec = pow(max(dot(n, halfway), 0.0), uShininess) * uSpecular;
-    vec3 specTint = mix(vec3(1.0), base.rgb, uMetallic);
-    vec3 albedo = base.rgb * (1.0 - uMetallic * 0.8);
-    vec3 color = albedo * (ambient + uLightColor * light) + specTint * uLightColor * spec * light + uEmission;
-    fragColor = vec4(color, base.a);
+    fragColor = Shade(vWorld, n, base);
+}
+)";
+
+const char* const kSphereVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 3) in vec4 aModel0;
+layout(location = 4) in vec4 aModel1;
+layout(location = 5) in vec4 aModel2;
+layout(location = 6) in vec4 aModel3;
+uniform mat4 uView;
+uniform mat4 uProjection;
+out vec3 vEye;
+flat out vec3 vCenter;
+flat out float vRadius;
+void main() {
+    vec3 center = (uView * aModel3).xyz;
+    float r = 0.5 * length(aModel0.xyz);
+    float d = length(center);
+    vCenter = center;
+    vRadius = r;
+    if (d <= r * 1.001) {
+        // The eye is inside the ball: nothing of it faces the eye.
+        vEye = vec3(0.0);
+        gl_Position = vec4(2.0, 2.0, 2.0, 1.0);
+        return;
+    }
+    // An outline across the line of sight, just large enough to hold the ball's silhouette.
+    vec3 axis = center / d;
+    vec3 side = normalize(cross(axis, abs(axis.y) > 0.99 ? vec3(1.0, 0.0, 0.0) : vec3(0.0, 1.0, 0.0)));
+    vec3 up = cross(side, axis);
+    float half_ = r * d / sqrt(d * d - r * r);
+    vEye = center + (side * aPosition.x + up * aPosition.y) * (2.0 * half_);
+    gl_Position = uProjection * vec4(vEye, 1.0);
+}
+)";
+
+const char* const kSphereFragment = R"(
+in vec3 vEye;
+flat in vec3 vCenter;
+flat in float vRadius;
+uniform mat4 uProjection;
+uniform mat4 uEyeToWorld;
+void main() {
+    // Where the ray from the eye through this pixel meets the ball.
+    vec3 dir = normalize(vEye);
+    float b = dot(dir, vCenter);
+    float disc = b * b - (dot(vCenter, vCenter) - vRadius * vRadius);
+    if (disc < 0.0) discard;
+    vec3 hit = dir * (b - sqrt(disc));
+    vec4 clip = uProjection * vec4(hit, 1.0);
+    gl_FragDepth = clip.z / clip.w * 0.5 + 0.5;
+    vec3 n = normalize(mat3(uEyeToWorld) * (hit - vCenter));
+    fragColor = Shade((uEyeToWorld * vec4(hit, 1.0)).xyz, n, uColor);
+}
+)";
+
+const char* const kSphereDepthVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 3) in vec4 aModel0;
+layout(location = 6) in vec4 aModel3;
+uniform mat4 uView;
+uniform mat4 uProjection;
+out vec2 vCorner;
+void main() {
+    // Seen from a light without perspective, a ball's outline is a disc of its own radius.
+    vec3 center = (uView * aModel3).xyz;
+    float r = 0.5 * length(aModel0.xyz);
+    vCorner = aPosition.xy * 2.0;
+    gl_Position = uProjection * vec4(center + vec3(vCorner * r, 0.0), 1.0);
+}
+)";
+
+const char* const kSphereDepthFragment = R"(
+in vec2 vCorner;
+layout(location = 0) out vec4 fragColor;
+void main() {
+    if (dot(vCorner, vCorner) > 1.0) discard;
+    fragColor = vec4(1.0);
 }
 )";
 

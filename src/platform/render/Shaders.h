@@ -6,7 +6,16 @@ namespace vekt::shaders {
 /// Attributes 0-2 are the mesh's position, normal and texture coordinate; 3-6 the columns of the
 /// per-instance model matrix.
 extern const char* const kLitVertex;
+/// Lighting shared by the fragment shaders that light surfaces: Shade(world position, normal, base colour).
+extern const char* const kShading;
 extern const char* const kLitFragment;
+/// Balls that cover few pixels: an octagon per instance facing the eye, shaded and depth-tested as the exact
+/// sphere (the instance's uniform scale is its diameter).
+extern const char* const kSphereVertex;
+extern const char* const kSphereFragment;
+/// The same balls in the shadow map, as discs facing the light.
+extern const char* const kSphereDepthVertex;
+extern const char* const kSphereDepthFragment;
 extern const char* const kDepthVertex;
 extern const char* const kDepthFragment;
 /// A full-screen triangle with no attributes, coloured as the sky seen through each pixel.

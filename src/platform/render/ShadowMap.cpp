@@ -73,8 +73,9 @@ void ShadowMap::Fit(const Vector3& lightDirection, const Matrix4& view, const Ma
     glm::vec4 origin = lightView * glm::vec4(center, 1.0f);
     const glm::vec2 snapped = glm::floor(glm::vec2(origin) / texel) * texel;
     lightView = glm::translate(glm::mat4(1.0f), glm::vec3(snapped - glm::vec2(origin), 0.0f)) * lightView;
-    const glm::mat4 lightProjection = glm::ortho(-radius, radius, -radius, radius, 0.0f, reach + radius);
-    lightViewProjection_ = lightProjection * lightView;
+    lightView_ = lightView;
+    lightProjection_ = glm::ortho(-radius, radius, -radius, radius, 0.0f, reach + radius);
+    lightViewProjection_ = lightProjection_ * lightView_;
 }
 
 }  // namespace vekt

@@ -23,6 +23,8 @@ public:
     /// visible objects when they lie in a smaller ball.
     void Fit(const Vector3& lightDirection, const Matrix4& view, const Matrix4& projection, const Bounds& visible,
              bool anyVisible);
+    const Matrix4& LightView() const { return lightView_; }
+    const Matrix4& LightProjection() const { return lightProjection_; }
     const Matrix4& LightViewProjection() const { return lightViewProjection_; }
     GLuint Framebuffer() const { return framebuffer_; }
     GLuint Texture() const { return texture_; }
@@ -30,6 +32,8 @@ public:
 private:
     GLuint framebuffer_ = 0;
     GLuint texture_ = 0;
+    Matrix4 lightView_{1.0f};
+    Matrix4 lightProjection_{1.0f};
     Matrix4 lightViewProjection_{1.0f};
 };
 

@@ -35,15 +35,6 @@ Selectable* HandlerOf(Graphic* graphic) {
     return nullptr;
 }
 
-void Down(int pointer, Vector2 position) {
-    Selectable* target = HandlerOf(EventSystem::Raycast(position));
-    // A press on a graphic with no usable widget stops there all the same.
-    if (!target || !target->IsInteractable()) return;
-    std::erase_if(Presses(), [pointer](const Press& p) { return p.pointer == pointer; });
-    Presses().push_back(Press{pointer, Ref<Selectable>(target)});
-    target->OnPointerDown();
-}
-
 void Up(int pointer, Vector2 position, bool canceled) {
     auto& presses = Presses();
     auto it = std::find_if(presses.begin(), presses.end(), [pointer](const Press& p) { return p.pointer == pointer; });
@@ -55,6 +46,16 @@ void Up(int pointer, Vector2 position, bool canceled) {
     if (!canceled && target && target->IsInteractable() && HandlerOf(EventSystem::Raycast(position)) == target.Get()) {
         target->OnPointerClick();
     }
+}
+
+void Down(int pointer, Vector2 position) {
+    // A pointer that went down again without a release seen (a lost event) lets go of what it held first.
+    Up(pointer, position, true);
+    Selectable* target = HandlerOf(EventSystem::Raycast(position));
+    // A press on a graphic with no usable widget stops there all the same.
+    if (!target || !target->IsInteractable()) return;
+    Presses().push_back(Press{pointer, Ref<Selectable>(target)});
+    target->OnPointerDown();
 }
 
 // A widget hidden, disabled or removed while pressed is let go without a click.

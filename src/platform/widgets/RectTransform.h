@@ -13,6 +13,7 @@ class Canvas;
 /// offset from the anchor point, and sizeDelta what the rectangle adds to the distance between its anchors.
 /// When the size changes (fields, canvas scale, parent), OnRectTransformDimensionsChange reaches the components
 /// of its object at the next layout pass, which runs every frame and before drawing.
+/// The object's Transform plays no part in where a widget is drawn.
 class RectTransform : public Component {
 public:
     enum class Axis { Horizontal, Vertical };

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/core/Color.h"
-#include "platform/core/Vector2.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 #include "platform/widgets/Graphic.h"

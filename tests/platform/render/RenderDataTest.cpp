@@ -67,6 +67,9 @@ TEST_F(RenderDataTest, BadMaterialPathsAreSceneFaults) {
     std::string error;
     EXPECT_EQ(Material::Load("materials/lab/none.json", &error), nullptr);
     EXPECT_FALSE(error.empty());
+    const auto textured = Material::Load("materials/lab/textured.json");
+    ASSERT_TRUE(textured);
+    EXPECT_EQ(textured->texture, "sprites/digit_0.png");
 }
 
 TEST_F(RenderDataTest, MeshesAreClosedOutwardFacingAndSpheresHaveCoarseLevels) {

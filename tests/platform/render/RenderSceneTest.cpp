@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "RenderLab.h"
@@ -14,6 +16,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Transform.h"
+#include "platform/storage/Folders.h"
 
 namespace vekt {
 namespace {
@@ -25,7 +28,10 @@ constexpr const char* kLab = R"({"objects":[
   {"name":"Sun","rotation":[45,60,0],"components":[{"type":"Light","intensity":1.0}]},
   {"name":"Floor","components":[{"type":"MeshRenderer","mesh":"plane","material":"materials/lab/floor.json"}]},
   {"name":"Cube","position":[0,0.5,0],
-   "components":[{"type":"MeshRenderer","mesh":"cube","material":"materials/lab/red.json"}]}
+   "components":[{"type":"MeshRenderer","mesh":"cube","material":"materials/lab/red.json"}]},
+  {"name":"Sign","position":[-3,1,2],"components":[{"type":"MeshRenderer","mesh":"quad",
+   "material":"materials/lab/textured.json","castShadows":false}]},
+  {"name":"Pole","position":[3,1,2],"scale":[0.2,0.5,0.2],"components":[{"type":"MeshRenderer","mesh":"cylinder"}]}
 ]})";
 
 class RenderSceneTest : public RenderLab {
@@ -64,6 +70,7 @@ TEST_F(RenderSceneTest, LabSceneShowsSkyCubeAndItsShadow) {
     const auto [sx, sy] = PixelOf(shadowed);
     const auto [lx, ly] = PixelOf({-shadowed.x, 0, shadowed.z});
     EXPECT_LT(shot.Luma(sx, sy), 0.75f * shot.Luma(lx, ly));
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
 TEST_F(RenderSceneTest, InstancedBallsDrawInTheSameNumberOfCalls) {
@@ -117,16 +124,36 @@ TEST_F(RenderSceneTest, VisibilityNoticesFollowTheView) {
     EXPECT_FALSE(renderer->IsVisible());
 }
 
-TEST_F(RenderSceneTest, ScreenshotKeySavesIntoTheUserFolderAndCloseQuits) {
+TEST_F(RenderSceneTest, WindowKeysResizeAndCloseWork) {
     Build(kLab);
     app.Frame();
-    const auto before = Renderer().LastFrameStats();
-    EXPECT_GT(before.drawCalls, 0);
-    const std::filesystem::path path = Renderer().SaveScreenshotToUserFolder();
-    ASSERT_FALSE(path.empty());
-    EXPECT_EQ(path.parent_path().filename(), "screenshots");
-    EXPECT_EQ(Picture::Read(path.string()).width, kWidth);
-    std::filesystem::remove(path);
+    // F12 saves the last frame into screenshots/ of the per-user folder, here a fresh one.
+    std::string home = (std::filesystem::temp_directory_path() / "vekt-render-home-XXXXXX").string();
+    ASSERT_TRUE(mkdtemp(home.data()));
+    const char* oldHome = std::getenv("XDG_DATA_HOME");
+    const std::string savedHome = oldHome ? oldHome : "";
+    setenv("XDG_DATA_HOME", home.c_str(), 1);
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = SDLK_F12;
+    SDL_PushEvent(&key);
+    app.Frame();
+    std::vector<std::filesystem::path> shots;
+    for (const auto& entry : std::filesystem::directory_iterator(UserDataFolder() / "screenshots")) {
+        shots.push_back(entry.path());
+    }
+    oldHome ? setenv("XDG_DATA_HOME", savedHome.c_str(), 1) : unsetenv("XDG_DATA_HOME");
+    ASSERT_EQ(shots.size(), 1u);
+    EXPECT_EQ(shots[0].extension(), ".png");
+    EXPECT_EQ(Picture::Read(shots[0].string()).width, kWidth);
+    std::filesystem::remove_all(home);
+
+    // A resized window draws at its new size.
+    Renderer().SetWindowSize(200, 100);
+    const Picture small = Shot();
+    EXPECT_EQ(small.width, Renderer().DrawableWidth());
+    EXPECT_EQ(small.width, 200);
+    EXPECT_EQ(small.height, 100);
 
     SDL_Event quit{};
     quit.type = SDL_QUIT;

@@ -4,6 +4,7 @@
 #include "platform/input/Input.h"
 #include "platform/input/VirtualButtons.h"
 #include "platform/widgets/Button.h"
+#include "platform/widgets/Canvas.h"
 #include "platform/widgets/EventSystem.h"
 #include "platform/widgets/HoldButton.h"
 #include "platform/widgets/Image.h"
@@ -81,6 +82,22 @@ TEST_F(PointerRoutingTest, PressGoesToTheTopMostWidgetAndNotThroughIt) {
     Get<Image>("Canvas/Cover").enabled = false;
     Tap(kCovered);
     EXPECT_EQ(backClicks, 3);
+}
+
+TEST_F(PointerRoutingTest, CanvasSortingOrderDecidesWhichCanvasIsOnTop) {
+    Build(R"({"objects":[{"name":"Under","components":[{"type":"RectTransform"},{"type":"Canvas","sortingOrder":-1}],
+      "children":[{"name":"All","components":[
+        {"type":"RectTransform","anchorMin":[0,0],"anchorMax":[1,1],"sizeDelta":[0,0]},{"type":"Image"},{"type":"Button"}]}]}]})");
+    int underClicks = 0;
+    Get<Button>("Under/All").onClick.AddListener([&] { ++underClicks; });
+    Tap(kBackOnly);
+    Tap(kNothing);
+    EXPECT_EQ(backClicks, 1) << "made later but sorted below";
+    EXPECT_EQ(underClicks, 1);
+    Get<Canvas>("Under").sortingOrder = 1;
+    Tap(kBackOnly);
+    EXPECT_EQ(underClicks, 2);
+    EXPECT_EQ(backClicks, 1);
 }
 
 TEST_F(PointerRoutingTest, ReleaseAwayFromTheWidgetIsNoClickAndPressedLookLastsWhileHeld) {

@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "InterfaceLab.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/widgets/RectTransform.h"
+#include "startup/LocalizationManager.h"
+#include "ui/MenuPause.h"
+
+#define STB_IMAGE_STATIC
+#define STB_IMAGE_IMPLEMENTATION
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-function"
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#pragma GCC diagnostic ignored "-Wsign-compare"
+#include <stb/stb_image.h>
+#pragma GCC diagnostic pop
+
+namespace vekt {
+
+namespace {
+
+/// A screenshot read back as RGBA, rows top-down in the file.
+struct Shot {
+    int width = 0;
+    int height = 0;
+    std::vector<unsigned char> rgba;
+
+    static Shot Read(const std::filesystem::path& path) {
+        Shot s;
+        int channels = 0;
+        unsigned char* data = stbi_load(path.string().c_str(), &s.width, &s.height, &channels, 4);
+        if (data) {
+            s.rgba.assign(data, data + static_cast<std::size_t>(s.width) * s.height * 4);
+            stbi_image_free(data);
+        }
+        return s;
+    }
+    /// Share of the pixels inside a rectangle (pixels, origin bottom left) for which pred holds on r, g, b.
+    float Share(const CanvasRect& r, const std::function<bool(float, float, float)>& pred) const {
+        int hits = 0;
+        int total = 0;
+        for (int y = static_cast<int>(r.min.y); y < static_cast<int>(r.max.y); ++y) {
+            for (int x = static_cast<int>(r.min.x); x < static_cast<int>(r.max.x); ++x) {
+                if (x < 0 || y < 0 || x >= width || y >= height) continue;
+                const unsigned char* p = &rgba[(static_cast<std::size_t>(height - 1 - y) * width + x) * 4];
+                ++total;
+                if (pred(p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f)) ++hits;
+            }
+        }
+        return total ? static_cast<float>(hits) / static_cast<float>(total) : 0.0f;
+    }
+};
+
+// The gold of titles and the cream of captions, against the navy panels and the sky.
+bool Gold(float r, float g, float b) { return r > 0.75f && g > 0.6f && b < 0.55f; }
+bool Cream(float r, float g, float b) { return r > 0.85f && g > 0.82f && b > 0.7f; }
+
+struct Case {
+    const char* name;
+    int width;
+    int height;
+    std::map<std::string, std::string> captions;
+};
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
+class InterfaceRenderTest : public ::testing::TestWithParam<Case> {};
+
+// Captions are drawn where their boxes are, in both screen shapes and in Latin and CJK scripts: each caption's
+// box holds glyph-coloured pixels, but far from filled, and the plain panel beside the title holds none.
+TEST_P(InterfaceRenderTest, CaptionsAreDrawnInTheirBoxes) {
+    const Case& c = GetParam();
+    InterfaceLab lab(LabOptions(c.width, c.height, true));
+    ASSERT_NE(lab.app.Renderer(), nullptr) << "no offscreen window";
+    lab.Load();
+    LocalizationManager* table = LocalizationManager::Instance();
+    ASSERT_NE(table, nullptr);
+    table->localizedText = c.captions;
+    table->isReady = true;
+    lab.Get<MenuPause>("PauseMenu").ShowMenu(true);
+    lab.app.StepFrames(2);
+    const auto path = std::filesystem::temp_directory_path() / (std::string("vekt-ui-layout-") + c.name + ".png");
+    ASSERT_TRUE(lab.app.Renderer()->SaveScreenshot(path));
+    const Shot shot = Shot::Read(path);
+    ASSERT_EQ(shot.width, c.width);
+    ASSERT_EQ(shot.height, c.height);
+
+    const auto box = [&](const std::string& p) { return lab.Get<RectTransform>(p).ScreenRect(); };
+    const CanvasRect title = box("PauseMenu/Panel/Title");
+    EXPECT_GT(shot.Share(title, Gold), 0.03f);
+    EXPECT_LT(shot.Share(title, Gold), 0.6f);
+    for (const char* caption : {"PauseMenu/Panel/BtnAbout/Label", "PauseMenu/Panel/SoundToggle/Label"}) {
+        EXPECT_GT(shot.Share(box(caption), Cream), 0.006f) << caption;
+        EXPECT_LT(shot.Share(box(caption), Cream), 0.6f) << caption;
+    }
+    // Beside the title, inside the panel's border, there is plain panel.
+    const CanvasRect panel = box("PauseMenu/Panel");
+    const CanvasRect margin{{panel.min.x + 12, title.min.y}, {title.min.x - 2, title.max.y}};
+    ASSERT_GT(margin.width(), 3.0f);
+    EXPECT_LT(shot.Share(margin, Gold), 0.002f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, InterfaceRenderTest,
+    ::testing::Values(Case{"PortraitLatin", 540, 960,
+                           {{"PAUSE_TITLE", "Paused"}, {"BUTTON_ABOUT", "About"}, {"PAUSE_SOUND", "Sound"}}},
+                      Case{"LandscapeChinese", 960, 540,
+                           {{"PAUSE_TITLE", "已暂停"}, {"BUTTON_ABOUT", "关于"}, {"PAUSE_SOUND", "声音"}}},
+                      Case{"PortraitJapanese", 540, 960,
+                           {{"PAUSE_TITLE", "一時停止中"}, {"BUTTON_ABOUT", "情報"}, {"PAUSE_SOUND", "サウンド"}}}),
+    [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+}  // namespace vekt
