@@ -40,8 +40,8 @@ void BM_LevelStart(benchmark::State& state) {
 }
 BENCHMARK(BM_LevelStart)->Unit(benchmark::kMicrosecond);
 
-/// One simulated second of play in the first level with the drop button held, after range(0) seconds of
-/// dropping have filled the container.
+/// One simulated second of the first level after range(0) seconds of dropping have filled its container; the
+/// drop button is let go while timing, so the balls settle and drain as iterations go on.
 void BM_PlaySecond(benchmark::State& state) {
     RudeRuruManager* manager = nullptr;
     auto app = OpenBrannock(manager);
@@ -50,9 +50,9 @@ void BM_PlaySecond(benchmark::State& state) {
     manager->StartNewGame(0);
     VirtualButtons::SetHeld("RudeRuru", true);
     app->StepSeconds(static_cast<float>(state.range(0)));
-    for (auto _ : state) app->StepSeconds(1.0f);
-    state.counters["balls_dropped"] = manager->BallsDropped();
     VirtualButtons::ReleaseAll();
+    state.counters["balls_dropped"] = manager->BallsDropped();
+    for (auto _ : state) app->StepSeconds(1.0f);
 }
 BENCHMARK(BM_PlaySecond)->Arg(5)->Arg(40)->Unit(benchmark::kMillisecond);
 

@@ -4,6 +4,7 @@
 #include "platform/audio/AudioListener.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/storage/PreferenceStore.h"
+#include "platform/widgets/Toggle.h"
 
 namespace vekt {
 
@@ -21,6 +22,10 @@ void PreferenceSettings::Start() {
     AudioListener::SetPause(!RetrieveSoundSetting());
     SetSavedMusicSetting();
     SetSavedVibrationSetting();
+    // Without notifying: the toggles' listeners flip the switches, and these only show them.
+    if (Toggle* t = tglSound.Get()) t->SetIsOnWithoutNotify(!AudioListener::Paused());
+    if (Toggle* t = tglMusic.Get()) t->SetIsOnWithoutNotify(RetrieveMusicSetting());
+    if (Toggle* t = tglVibration.Get()) t->SetIsOnWithoutNotify(RetrieveVibrationSetting());
 }
 
 void PreferenceSettings::ToggleSound() {
@@ -61,6 +66,9 @@ void PreferenceSettings::SaveVibrationSetting(bool tgt) { WriteSwitch(STATUS_VIB
 
 VEKT_COMPONENT(PreferenceSettings) {
     t.Field("rudeRuruManager", &PreferenceSettings::rudeRuruManager)
+        .Field("tglSound", &PreferenceSettings::tglSound)
+        .Field("tglMusic", &PreferenceSettings::tglMusic)
+        .Field("tglVibration", &PreferenceSettings::tglVibration)
         .Method("ToggleSound", &PreferenceSettings::ToggleSound)
         .Method("ToggleMusic", &PreferenceSettings::ToggleMusic)
         .Method("ToggleVibration", &PreferenceSettings::ToggleVibration)

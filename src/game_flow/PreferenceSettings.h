@@ -5,6 +5,7 @@
 namespace vekt {
 
 class RudeRuruManager;
+class Toggle;
 
 /// The sound, music and vibration switches, kept in the preference store and applied when the game scene starts.
 class PreferenceSettings : public Component {
@@ -23,6 +24,10 @@ public:
     void SetSavedVibrationSetting();
 
     Ref<RudeRuruManager> rudeRuruManager;
+    /// Switches on screen that show the stored state when the scene starts; each is optional.
+    Ref<Toggle> tglSound;
+    Ref<Toggle> tglMusic;
+    Ref<Toggle> tglVibration;
 
 private:
     static bool RetrieveSoundSetting();

@@ -7,6 +7,7 @@
 #include "platform/input/VirtualButtons.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/scene/Transform.h"
 #include "platform/time/Time.h"
 #include "playfield/Dropper.h"
 #include "playfield/DropperContainerSet.h"

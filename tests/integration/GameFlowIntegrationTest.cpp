@@ -12,7 +12,7 @@ namespace {
 
 // Real balls through the real first level: whichever way it ends, the wait and the carry-over follow the rules.
 TEST_F(BrannockTest, LevelEndWaitsThenTheNextLevelStartsWithTheCollectedBalls) {
-    manager->startingBallCount = 5;
+    manager->startingBallCount = 12;
     manager->StartNewGame();
     ASSERT_TRUE(PlayLevelOut(120.0f));
     const bool perfect = manager->IsPerfectCompletion();
@@ -21,7 +21,7 @@ TEST_F(BrannockTest, LevelEndWaitsThenTheNextLevelStartsWithTheCollectedBalls) {
     ASSERT_EQ(manager->LevelPlayed(), 1);
     const int collected = manager->BallsCollected();
     ASSERT_GT(collected, 0) << "the level returned no ball";
-    EXPECT_EQ(manager->BallsDetained(), 5 - collected);
+    EXPECT_EQ(manager->BallsDetained(), 12 - collected);
     app.StepSeconds(0.4f);
     ASSERT_EQ(manager->LevelPlayed(), 2);
     EXPECT_EQ(manager->CurrentLevel(), 1);
@@ -32,18 +32,21 @@ TEST_F(BrannockTest, LevelEndWaitsThenTheNextLevelStartsWithTheCollectedBalls) {
     EXPECT_EQ(manager->AccumulatedBalls(), collected);
 }
 
-// A few balls into the funnel level, which lets them all through: the level ends perfectly.
+// Balls released beside the container fall straight onto the collector: the level ends perfectly whatever the
+// container's shape.
 TEST_F(BrannockTest, PerfectEndAddsTheBonusAfterThreeSeconds) {
     manager->startingBallCount = 3;
-    manager->StartNewGame(4);
-    ASSERT_EQ(Set().GetNameID(), "LEVEL_NAME_FUNNEL");
-    ASSERT_TRUE(PlayLevelOut(120.0f));
-    ASSERT_TRUE(manager->IsPerfectCompletion()) << manager->BallsDetained() << " balls stayed in the container";
+    manager->StartNewGame();
+    Transform& dropPoint = *Set().dropper->dropPoint;
+    dropPoint.SetPosition(Set().transform().position() + Vector3{8, 0, 0});
+    ASSERT_TRUE(PlayLevelOut(60.0f));
+    ASSERT_TRUE(manager->IsPerfectCompletion()) << manager->BallsDetained() << " balls were not collected";
+    EXPECT_EQ(manager->ShakeCount(), 20);
     app.StepSeconds(2.8f);
     EXPECT_EQ(manager->LevelPlayed(), 1);
     app.StepSeconds(0.4f);
     EXPECT_EQ(manager->LevelPlayed(), 2);
-    EXPECT_EQ(manager->CurrentLevel(), 5);
+    EXPECT_EQ(manager->CurrentLevel(), 1);
     EXPECT_EQ(manager->BallCount(), 3 + 10);
     EXPECT_EQ(manager->ShakeCount(), 20 + 10);
 }

@@ -145,7 +145,7 @@ def sliding_door(name, yaw, offset, o, direction="up"):
     opened = [x, closed[1] + travel, o.along] if direction == "up" else [x, closed[1], o.along + travel]
     panel = solid("Panel", [0, 0, 0], [WALL, height, o.width + 0.3], "door", "physics/metal.json")
     return node("Frame" + name, rotation=[0, yaw, 0], children=[
-        node(name, closed, components=[door_settings(opened, closed)], children=[panel])])
+        node(name, closed, components=[door_settings(opened, opened if os.environ.get("OPEN") else closed)], children=[panel])])
 
 
 def swing_door(name, yaw, offset, o):
@@ -204,10 +204,17 @@ def cube_kind(scale=(0.45, 0.8)):
             "density": 0.8, "scaleRange": list(scale)}
 
 
+# The shaker's jolts move the body 2 of its own units at up to 20 units a second: at the size of these containers
+# that would throw the balls out over the walls. The body therefore hangs under a frame scaled down by JOLT and
+# is scaled back up itself, so its parts keep their size while a jolt moves it only JOLT times as far and fast.
+# Tilts are angles and keep their full strength.
+JOLT = 0.15
+
+
 def level(name_id, body, detector_sets, kinds, drop_point=(0, 0, 0), container_top=3.0, look=(0, 1.0, 0),
-          camera=(0, 11.5, -13), fov=40.0, linear_position=True):
+          camera=(0, 9.5, -10.5), fov=40.0, linear_position=True):
     """Assembles a level set around a container body."""
-    drop_height = container_top + 3.5
+    drop_height = container_top + 2.0
     dropper = node("Dropper", [drop_point[0], drop_height, drop_point[2]], components=[
         {"type": "Dropper", "minHiatus": 0.6, "dropPoint": "Dropper/DropPoint", "positionVariation": 0.35,
          "startReady": True, "dropItemList": kinds}], children=[
@@ -218,11 +225,12 @@ def level(name_id, body, detector_sets, kinds, drop_point=(0, 0, 0), container_t
         {"type": "MeshRenderer", "mesh": "sphere", "material": mat("lamp_paused")},
         {"type": "LampController", "readyMaterial": mat("lamp_ready"), "pausedMaterial": mat("lamp_paused"),
          "occupiedMaterial": mat("lamp_occupied")}])
-    container = node("Container", [0, 0, 0], components=[
+    container = node("Container", [0, 0, 0], scale=[JOLT] * 3, components=[
         {"type": "Container", "detectorDoorSetList": detector_sets}], children=[
-        node("Body", components=[{"type": "ShakeController", "linearRotationalAdjustment": True,
-                                  "linearPositionalAdjustment": linear_position}], children=body)])
-    # A jolt can fling items high and far; the ground and the collector on it reach out far enough for any of them.
+        node("Body", scale=[1 / JOLT] * 3, components=[
+            {"type": "ShakeController", "linearRotationalAdjustment": True,
+             "linearPositionalAdjustment": linear_position}], children=body)])
+    # Whatever leaves the container, through a door or over a wall, lands on the ground and in the collector.
     ground = solid("Ground", [0, -4.25, 0], [GROUND, 0.5, GROUND], "ground", "physics/plastic.json")
     collector = trigger("Collector", [0, -3.6, 0], [GROUND, 1.2, GROUND], "DropItemCollector")
     root = node("Level", components=[{
@@ -239,86 +247,129 @@ def group(detector_path, door_paths):
 
 B = "Container/Body/"
 
+# Every door of a level is an overflow: a wide opening whose sill lies well above the floor, watched by a
+# detector in the band just over the sill. The floors slope down to the walls that hold the doors, so the balls
+# gather there. A few balls lie on the floor below sill and detector and nothing leaves; only a pile that has
+# grown up to a sill opens its door, and then mostly the balls above the sill spill out.
+
+
+def sloped_floor(name, w, d, tilt, down, span=None, end=None):
+    """A floor sloping down to the side down (+x, -x, +z or -z), where it meets the wall at height 0. span is its
+    length towards that side (the whole floor by default) and end where it ends on that side (the wall)."""
+    along = w if down in ("+x", "-x") else d
+    across = d if down in ("+x", "-x") else w
+    span = along if span is None else span
+    end = along / 2 if end is None else end
+    t = math.radians(tilt)
+    rise = span * math.tan(t)
+    # In the frame the floor runs down towards +x; its top face passes through (end, 0).
+    cx = end - span / 2 - math.sin(t) * WALL / 2
+    cy = rise / 2 - math.cos(t) * WALL / 2
+    slab = solid(name, [cx, cy, 0], [span / math.cos(t) + 2 * WALL, WALL, across + 2 * WALL], "container_floor",
+                 rotation=[0, 0, -tilt])
+    return node("Frame" + name, rotation=[0, YAW[down], 0], children=[slab])
+
+
+def ridge_floor(w, d, tilt):
+    """A floor in two halves sloping from a ridge along the middle down to the +x and -x walls."""
+    return [sloped_floor("FloorPosX", w, d, tilt, "+x", w / 2), sloped_floor("FloorNegX", w, d, tilt, "-x", w / 2)]
+
+
+def weir(span, sill, height=1.0, margin=0.35, along=0.0):
+    """A wide opening over most of a wall of inner length span."""
+    return Opening(along, sill, sill + height, span - 2 * margin)
+
+
+def sill_detector(name, yaw, offset, o, depth=0.8, height=0.5):
+    return detector(name, yaw, offset, o, depth=depth, height=height, below=0.0)
+
 
 def high_low():
-    """Two sliding doors at different heights: one at the floor, one on a raised sill for the overflow."""
-    w = d = 6.0
-    low = Opening(0.0, 0.0, 1.3, 1.5)
-    high = Opening(1.0, 0.6, 1.9, 1.5)
-    body = [solid("Floor", [0, -WALL / 2, 0], [w + 2 * WALL, WALL, d + 2 * WALL], "container_floor")]
+    """Two sliding doors at different heights over a ridged floor: the lower one takes most of the overflow."""
+    w, d = 2.6, 4.0
+    low = weir(d, 0.6)
+    high = weir(d, 0.95)
+    body = ridge_floor(w, d, 10.0)
     body += box_walls(w, d, 3.0, {"+x": [low], "-x": [high]})
     body += [sliding_door("DoorLow", YAW["+x"], half("+x", w, d), low),
              sliding_door("DoorHigh", YAW["-x"], half("-x", w, d), high),
-             detector("DetectorLow", YAW["+x"], half("+x", w, d), low, depth=1.5),
-             detector("DetectorHigh", YAW["-x"], half("-x", w, d), high, depth=1.5, height=1.0, below=0.3)]
+             sill_detector("DetectorLow", YAW["+x"], half("+x", w, d), low),
+             sill_detector("DetectorHigh", YAW["-x"], half("-x", w, d), high)]
     sets = [group(B + "FrameDetectorLow/DetectorLow", [B + "FrameDoorLow/DoorLow"]),
             group(B + "FrameDetectorHigh/DetectorHigh", [B + "FrameDoorHigh/DoorHigh"])]
     return level("LEVEL_NAME_HIGH_LOW", body, sets, [ball_kind()])
 
 
 def hinges():
-    """A sliding door, a swing door and a drawbridge, each opened by its own detector."""
-    w = d = 6.0
-    slide = Opening(0.0, 0.0, 1.3, 1.5)
-    swing = Opening(-0.8, 0.0, 1.3, 1.5)
-    bridge = Opening(0.8, 0.0, 1.3, 1.6)
-    body = [solid("Floor", [0, -WALL / 2, 0], [w + 2 * WALL, WALL, d + 2 * WALL], "container_floor")]
+    """A floor sloping down to a drawbridge, with a sliding door and a swing door in the side walls by the
+    drawbridge's corners, each opened by its own detector over its sill."""
+    w, d = 4.0, 2.6
+    bridge = weir(w, 0.65)
+    # Each side wall's opening lies at its end by the drawbridge: the -x wall's Z runs towards -z, the +x
+    # wall's towards +z.
+    slide = Opening(d / 2 - 0.8, 0.75, 1.75, 1.2)
+    swing = Opening(-(d / 2 - 0.8), 0.75, 1.75, 1.2)
+    body = [sloped_floor("Floor", w, d, 9.0, "-z")]
     body += box_walls(w, d, 3.0, {"-x": [slide], "+x": [swing], "-z": [bridge]})
-    body += [sliding_door("DoorSlide", YAW["-x"], half("-x", w, d), slide, direction="side"),
+    body += [sliding_door("DoorSlide", YAW["-x"], half("-x", w, d), slide, direction="up"),
              swing_door("DoorSwing", YAW["+x"], half("+x", w, d), swing),
              drawbridge("DoorBridge", YAW["-z"], half("-z", w, d), bridge),
-             detector("DetectorSlide", YAW["-x"], half("-x", w, d), slide, depth=1.5),
-             detector("DetectorSwing", YAW["+x"], half("+x", w, d), swing, depth=1.5),
-             detector("DetectorBridge", YAW["-z"], half("-z", w, d), bridge, depth=1.5)]
+             sill_detector("DetectorSlide", YAW["-x"], half("-x", w, d), slide),
+             sill_detector("DetectorSwing", YAW["+x"], half("+x", w, d), swing),
+             sill_detector("DetectorBridge", YAW["-z"], half("-z", w, d), bridge)]
     sets = [group(B + "FrameDetectorSlide/DetectorSlide", [B + "FrameDoorSlide/DoorSlide"]),
             group(B + "FrameDetectorSwing/DetectorSwing", [B + "FrameDoorSwing/DoorSwing"]),
             group(B + "FrameDetectorBridge/DetectorBridge", [B + "FrameDoorBridge/DoorBridge"])]
-    return level("LEVEL_NAME_HINGES", body, sets, [ball_kind()])
+    return level("LEVEL_NAME_HINGES", body, sets, [ball_kind()], drop_point=(0, 0, 0.3))
 
 
 def slope():
-    """A floor tilted down towards a dead end; the door sits in the side wall at the low corner."""
-    w = d = 6.0
-    tilt = 7.0
+    """A floor tilted down towards a dead end; the door sits in the side wall above the low end, so the balls
+    gather there and have to fill it up to the sill."""
+    w, d = 4.4, 2.4
+    tilt = 8.0
     drop = (w / 2) * math.tan(math.radians(tilt))
     # The floor's surface runs from +drop at +x to -drop at -x.
-    floor = solid("Floor", [0, -WALL / 2, 0], [w / math.cos(math.radians(tilt)) + 2 * WALL, WALL, d + 2 * WALL],
-                  "container_floor", rotation=[0, 0, tilt])
-    door = Opening(w / 2 - 1.0, -drop + 0.15, -drop + 1.55, 1.6)  # along the +z wall, whose Z runs towards -x
-    body = [floor] + box_walls(w, d, 3.0, {"+z": [door]})
+    floor_ = solid("Floor", [0, -WALL / 2, 0], [w / math.cos(math.radians(tilt)) + 2 * WALL, WALL, d + 2 * WALL],
+                   "container_floor", rotation=[0, 0, tilt])
+    door = Opening(w / 2 - 1.2, -drop + 0.75, -drop + 1.75, 2.0)  # along the +z wall, whose Z runs towards -x
+    body = [floor_] + box_walls(w, d, 3.0, {"+z": [door]})
     body += [sliding_door("Door", YAW["+z"], half("+z", w, d), door),
-             detector("Detector", YAW["+z"], half("+z", w, d), door, depth=1.6)]
+             sill_detector("Detector", YAW["+z"], half("+z", w, d), door, depth=1.0)]
     sets = [group(B + "FrameDetector/Detector", [B + "FrameDoor/Door"])]
-    return level("LEVEL_NAME_SLOPE", body, sets, [ball_kind()], drop_point=(1.0, 0, 0))
+    return level("LEVEL_NAME_SLOPE", body, sets, [ball_kind()], drop_point=(0.4, 0, 0.3))
 
 
 def twin():
-    """Two chambers: items fall into the first, pass an inner door into the second and leave by its door."""
-    w, d = 9.0, 5.0
-    inner = Opening(0.0, 0.0, 1.3, 1.5)
-    exit_ = Opening(0.0, 0.0, 1.3, 1.5)
-    body = [solid("Floor", [0, -WALL / 2, 0], [w + 2 * WALL, WALL, d + 2 * WALL], "container_floor")]
+    """Two chambers: items fill the first up to the inner door's sill, spill into the second and leave it by
+    its door, which opens at the second chamber's own overflow."""
+    w, d = 6.0, 2.4
+    divider = 0.4  # the divider's face towards the first chamber
+    inner = weir(d, 0.6)
+    exit_ = weir(d, 0.4)
+    body = [sloped_floor("FloorFirst", w, d, 8.0, "+x", w / 2 + divider, divider)]
+    body.append(sloped_floor("FloorSecond", w, d, 8.0, "+x", w / 2 - divider - WALL))
     body += box_walls(w, d, 3.0, {"+x": [exit_]})
-    divider = -0.6  # the divider's face towards the first chamber
     body += [wall("Divider", 0, divider, d, 3.0, [inner]),
              sliding_door("DoorInner", 0, divider, inner),
              sliding_door("DoorExit", YAW["+x"], half("+x", w, d), exit_),
-             detector("DetectorInner", 0, divider, inner, depth=1.5),
-             detector("DetectorExit", YAW["+x"], half("+x", w, d), exit_, depth=1.5)]
+             sill_detector("DetectorInner", 0, divider, inner),
+             sill_detector("DetectorExit", YAW["+x"], half("+x", w, d), exit_)]
     sets = [group(B + "FrameDetectorInner/DetectorInner", [B + "FrameDoorInner/DoorInner"]),
             group(B + "FrameDetectorExit/DetectorExit", [B + "FrameDoorExit/DoorExit"])]
-    return level("LEVEL_NAME_TWIN", body, sets, [ball_kind((0.45, 0.85))], drop_point=(-2.5, 0, 0),
-                 camera=(0, 12.5, -14))
+    return level("LEVEL_NAME_TWIN", body, sets, [ball_kind((0.45, 0.85))], drop_point=(-1.4, 0, 0),
+                 camera=(0, 10.5, -11.5))
 
 
 def funnel():
-    """A narrow funnel over a short chute whose bottom slopes away from the door in its side, so an item that
-    falls through rests in the chute until a shake throws it out."""
+    """A narrow funnel over a short chute with a door in its side above the chute's floor: the chute and the
+    funnel's throat must fill up before the balls reach the detector in the throat, and then only what lies
+    above the door's sill runs out."""
     neck = 1.4        # inner width of the chute
-    chute = 1.0       # chute height; the funnel starts at its top
-    top = 6.0         # inner width at the funnel's rim
-    rise = 2.4        # height of the sloped part
-    rim = 1.2         # straight rim above the slope
+    chute = 1.3       # chute height; the funnel starts at its top
+    top = 5.0         # inner width at the funnel's rim
+    rise = 1.8        # height of the sloped part
+    rim = 1.0         # straight rim above the slope
     run = (top - neck) / 2
     angle = math.degrees(math.atan2(rise, run))
     length = math.hypot(run, rise) + 0.2
@@ -334,15 +385,17 @@ def funnel():
         body.append(node("Frame" + name, rotation=[0, yaw, 0], children=[
             solid(name, centre, [length, WALL, top + 2 * WALL], "funnel", "physics/glass.json",
                   rotation=[0, 0, angle])]))
-    # Three chute walls; the fourth side, towards +x, is the door.
+    # Three chute walls; the fourth side, towards +x, holds the door.
     for name, yaw in (("ChuteNegZ", 90), ("ChuteNegX", 180), ("ChutePosZ", 270)):
         body.append(node("Frame" + name, rotation=[0, yaw, 0], children=[
             solid(name, [neck / 2 + WALL / 2, (chute - 0.6) / 2, 0], [WALL, chute + 0.6, neck + 2 * WALL], "funnel",
                   "physics/glass.json")]))
-    tilt = 12.0
-    sill = (neck / 2) * math.tan(math.radians(tilt))  # height of the chute's bottom at the door
+    door = Opening(0.0, 0.5, chute - 0.05, neck)
+    body.append(wall("ChutePosX", 0, neck / 2, neck + 2 * WALL, chute, [door], material="funnel"))
+    # A chute floor sloping down towards the door, so a shake rolls what lies on it to the sill.
+    tilt = 8.0
     body.append(solid("ChuteFloor", [0, -WALL / 2, 0], [neck / math.cos(math.radians(tilt)) + 2 * WALL, WALL,
-                                                        neck + 2 * WALL], "container_floor", rotation=[0, 0, tilt]))
+                                                        neck + 2 * WALL], "container_floor", rotation=[0, 0, -tilt]))
     body += box_walls(top, top, chute + rise + rim, {})
     # Rim walls reach down only to the top of the slope.
     for w in body[-4:]:
@@ -351,29 +404,30 @@ def funnel():
             hi = chute + rise + rim
             part["position"][1] = r((lo + hi) / 2)
             part["scale"][1] = r(hi - lo)
-    door = Opening(0.0, sill, chute - 0.05, neck)
     body.append(sliding_door("Door", 0, neck / 2, door, direction="side"))
-    body.append(trigger("Detector", [0, 0.45, 0], [neck, 0.9, neck], "OverflowDetector"))
+    # The detector fills the throat where the funnel meets the chute.
+    body.append(trigger("Detector", [0, chute + 0.35, 0], [neck + 0.6, 0.5, neck + 0.6], "OverflowDetector"))
     sets = [group(B + "Detector", [B + "FrameDoor/Door"])]
     return level("LEVEL_NAME_FUNNEL", body, sets, [ball_kind((0.4, 0.8))], container_top=chute + rise + rim,
-                 look=(0, 1.5, 0), camera=(0, 12.5, -13))
+                 look=(0, 1.5, 0), camera=(0, 10.5, -10.5))
 
 
 def mixed():
-    """Balls and cubes in one wide box with a door on each side; cubes stay until a shake moves them."""
-    w = d = 7.0
-    east = Opening(0.0, 0.0, 1.4, 1.7)
-    west = Opening(0.0, 0.0, 1.4, 1.7)
-    body = [solid("Floor", [0, -WALL / 2, 0], [w + 2 * WALL, WALL, d + 2 * WALL], "container_floor")]
+    """Balls and cubes in one box over a ridged floor with a door on each side; cubes do not roll, so the pile
+    they make holds until the items behind it or a shake push it over a sill."""
+    w, d = 2.8, 4.4
+    east = weir(d, 0.65)
+    west = weir(d, 0.65)
+    body = ridge_floor(w, d, 10.0)
     body += box_walls(w, d, 3.0, {"+x": [east], "-x": [west]})
     body += [sliding_door("DoorEast", YAW["+x"], half("+x", w, d), east, direction="side"),
              sliding_door("DoorWest", YAW["-x"], half("-x", w, d), west, direction="side"),
-             detector("DetectorEast", YAW["+x"], half("+x", w, d), east, depth=1.8),
-             detector("DetectorWest", YAW["-x"], half("-x", w, d), west, depth=1.8)]
+             sill_detector("DetectorEast", YAW["+x"], half("+x", w, d), east),
+             sill_detector("DetectorWest", YAW["-x"], half("-x", w, d), west)]
     # Either detector opens both doors.
     doors = [B + "FrameDoorEast/DoorEast", B + "FrameDoorWest/DoorWest"]
     sets = [group(B + "FrameDetectorEast/DetectorEast", doors), group(B + "FrameDetectorWest/DetectorWest", doors)]
-    return level("LEVEL_NAME_MIXED", body, sets, [ball_kind(), cube_kind()], camera=(0, 12.5, -14))
+    return level("LEVEL_NAME_MIXED", body, sets, [ball_kind(), cube_kind()], camera=(0, 10.5, -11.5))
 
 
 def items():

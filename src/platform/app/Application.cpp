@@ -5,6 +5,7 @@
 #include <cassert>
 #include <chrono>
 
+#include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Random.h"
 #include "platform/input/InputSystem.h"
@@ -27,6 +28,8 @@ Application::Application(ApplicationOptions options) : options_(std::move(option
     g_current = this;
     Time::Reset();
     InputSystem::Reset();
+    // The pause is process-wide; an earlier application in the same process must not silence this one.
+    AudioListener::SetPause(false);
     Random::InitState(options_.seed != 0 ? options_.seed
                                          : static_cast<std::uint32_t>(
                                                std::chrono::steady_clock::now().time_since_epoch().count()));
@@ -133,7 +136,11 @@ void Application::StepSeconds(float realSeconds) {
 }
 
 int Application::Run() {
-    while (!quitRequested_) Frame();
+    while (!quitRequested_) {
+        Frame();
+        // The faults were written out when the load failed; a game without its scene cannot go on.
+        if (!scenes_->LoadErrors().empty()) return 1;
+    }
     return 0;
 }
 

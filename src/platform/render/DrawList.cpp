@@ -40,7 +40,7 @@ bool SeeThrough(const Material* material) { return material && material->color.a
 // Spheres from this level down are drawn as flat outlines shaded as exact spheres: six triangles each instead
 // of eighty, and rounder. Only evenly scaled ones qualify, and only untextured ones in the main view, since the
 // outline carries no texture coordinates of the ball.
-constexpr int kSquareSphereLevel = 3;
+constexpr int kOutlineLevel = 3;
 
 bool EvenScale(const Matrix4& m) {
     const float x = glm::length(glm::vec3(m[0])), y = glm::length(glm::vec3(m[1])), z = glm::length(glm::vec3(m[2]));
@@ -115,26 +115,26 @@ void DrawList::Build(const ViewSetup& main, bool hasView, float aspect) {
         if (renderer->castShadows) {
             // Shadows are soft-edged and seen at a slant; coarser levels keep the extra pass cheap.
             const int shadowLevel = std::min(level + 2, static_cast<int>(mesh->levels.size()) - 1);
-            const bool square = round && shadowLevel >= kSquareSphereLevel;
-            const int keyLevel = square ? kSquareSphereLevel : shadowLevel;
-            DrawBatch& b = casters[{mesh.get(), keyLevel, nullptr, own, square}];
+            const bool outline = round && shadowLevel >= kOutlineLevel;
+            const int keyLevel = outline ? kOutlineLevel : shadowLevel;
+            DrawBatch& b = casters[{mesh.get(), keyLevel, nullptr, own, outline}];
             b.mesh = mesh.get();
             b.level = keyLevel;
-            b.sphere = square;
+            b.sphere = outline;
             b.models.push_back(model);
         }
         if (!mainFrustum.Intersects(bounds)) continue;
         visibleBounds_ = anyVisible_ ? Union(visibleBounds_, bounds) : bounds;
         anyVisible_ = true;
         const bool seeThrough = SeeThrough(material);
-        const bool square = round && level >= kSquareSphereLevel && !seeThrough &&
+        const bool outline = round && level >= kOutlineLevel && !seeThrough &&
                             !(material && !material->texture.empty());
-        const int keyLevel = square ? kSquareSphereLevel : level;
-        DrawBatch& b = (seeThrough ? transparent : opaque)[{mesh.get(), keyLevel, material, own, square}];
+        const int keyLevel = outline ? kOutlineLevel : level;
+        DrawBatch& b = (seeThrough ? transparent : opaque)[{mesh.get(), keyLevel, material, own, outline}];
         b.mesh = mesh.get();
         b.level = keyLevel;
         b.material = material;
-        b.sphere = square;
+        b.sphere = outline;
         b.nearest = b.models.empty() ? distance : std::min(b.nearest, distance);
         b.models.push_back(model);
         b.distances.push_back(distance);

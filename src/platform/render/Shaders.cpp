@@ -105,7 +105,9 @@ void main() {
         gl_Position = vec4(2.0, 2.0, 2.0, 1.0);
         return;
     }
-    // An outline across the line of sight, just large enough to hold the ball's silhouette.
+    // An outline across the line of sight through the centre, just large enough to hold the ball's silhouette.
+    // Its own flat depth is used, so the depth test rejects hidden balls before they are shaded; at the centre,
+    // a ball pressed into a wall or another ball shows no more of itself than the exact surface would.
     vec3 axis = center / d;
     vec3 side = normalize(cross(axis, abs(axis.y) > 0.99 ? vec3(1.0, 0.0, 0.0) : vec3(0.0, 1.0, 0.0)));
     vec3 up = cross(side, axis);
@@ -119,7 +121,6 @@ const char* const kSphereFragment = R"(
 in vec3 vEye;
 flat in vec3 vCenter;
 flat in float vRadius;
-uniform mat4 uProjection;
 uniform mat4 uEyeToWorld;
 void main() {
     // Where the ray from the eye through this pixel meets the ball.
@@ -128,8 +129,6 @@ void main() {
     float disc = b * b - (dot(vCenter, vCenter) - vRadius * vRadius);
     if (disc < 0.0) discard;
     vec3 hit = dir * (b - sqrt(disc));
-    vec4 clip = uProjection * vec4(hit, 1.0);
-    gl_FragDepth = clip.z / clip.w * 0.5 + 0.5;
     vec3 n = normalize(mat3(uEyeToWorld) * (hit - vCenter));
     fragColor = Shade((uEyeToWorld * vec4(hit, 1.0)).xyz, n, uColor);
 }

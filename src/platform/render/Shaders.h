@@ -9,8 +9,8 @@ extern const char* const kLitVertex;
 /// Lighting shared by the fragment shaders that light surfaces: Shade(world position, normal, base colour).
 extern const char* const kShading;
 extern const char* const kLitFragment;
-/// Balls that cover few pixels: an octagon per instance facing the eye, shaded and depth-tested as the exact
-/// sphere (the instance's uniform scale is its diameter).
+/// Balls that cover few pixels: an octagon per instance facing the eye, shaded as the exact sphere and
+/// depth-tested at the ball's centre (the instance's uniform scale is its diameter).
 extern const char* const kSphereVertex;
 extern const char* const kSphereFragment;
 /// The same balls in the shadow map, as discs facing the light.

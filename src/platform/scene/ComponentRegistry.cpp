@@ -125,9 +125,6 @@ std::string TypeName(std::type_index type) {
     return type.name();
 }
 
-namespace {
-
-/// The component of the named registered type (or a type derived from it) on an object.
 Component* FindComponentByType(GameObject& object, const TypeInfo& wanted) {
     for (const auto& c : object.components()) {
         const TypeInfo* t = ComponentRegistry::Instance().TypeOf(*c);
@@ -135,6 +132,8 @@ Component* FindComponentByType(GameObject& object, const TypeInfo& wanted) {
     }
     return nullptr;
 }
+
+namespace {
 
 bool ConstantArg(const Json& j, ArgKind kind, ArgValue& out) {
     switch (kind) {

@@ -144,6 +144,8 @@ struct ComponentRegistrar {
 };
 
 namespace codec_detail {
+/// The component of the registered type (or a type derived from it) on an object.
+Component* FindComponentByType(GameObject& object, const TypeInfo& wanted);
 /// Name of a registered type for messages, or a readable fallback.
 std::string TypeName(std::type_index type);
 /// Queues the resolution of a scene-bound listener; each resolved call receives the signal's own argument.

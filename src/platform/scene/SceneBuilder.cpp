@@ -15,7 +15,7 @@ namespace vekt {
 namespace {
 
 const std::set<std::string> kObjectKeys = {"name", "active", "position", "rotation", "scale", "components", "children"};
-const std::set<std::string> kInstanceKeys = {"prefab", "name", "active", "position", "rotation", "scale"};
+const std::set<std::string> kInstanceKeys = {"prefab", "name", "active", "position", "rotation", "scale", "overrides"};
 
 /// Holds Awake back until the build is complete, however it ends.
 struct BuildScope {
@@ -114,7 +114,44 @@ GameObject* SceneBuilder::BuildPrefabInstance(const Json& node, GameObject* pare
     if (!root) return nullptr;
     if (node.contains("name")) FieldCodec<std::string>::Read(node["name"], root->name, ctx, where + "/name");
     ApplyPlacement(node, *root, ctx, where);
+    if (node.contains("overrides")) ApplyOverrides(node["overrides"], *root, ctx, where + "/overrides");
     return root;
+}
+
+void SceneBuilder::ApplyOverrides(const Json& list, GameObject& root, LoadContext& ctx, const std::string& where) {
+    if (!list.is_array()) return ctx.Error(where, "expected a list of overrides");
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const Json& entry = list[i];
+        const std::string at = where + "/" + std::to_string(i);
+        if (!entry.is_object() || !entry.contains("component") || !entry["component"].is_string()) {
+            ctx.Error(at, "an override is an object with a \"component\"");
+            continue;
+        }
+        const std::string path = entry.contains("object") && entry["object"].is_string()
+                                     ? entry["object"].get<std::string>()
+                                     : std::string();
+        GameObject* object = path.empty() ? &root : root.Find(path);
+        if (!object) {
+            ctx.Error(at + "/object", "no object \"" + path + "\" in the prefab");
+            continue;
+        }
+        const std::string typeName = entry["component"].get<std::string>();
+        const TypeInfo* info = ComponentRegistry::Instance().Find(typeName);
+        Component* component = info ? codec_detail::FindComponentByType(*object, *info) : nullptr;
+        if (!component) {
+            ctx.Error(at + "/component", "no " + typeName + " on \"" + path + "\"");
+            continue;
+        }
+        for (const auto& [key, value] : entry.items()) {
+            if (key == "object" || key == "component") continue;
+            const FieldInfo* field = info->FindField(key);
+            if (!field) {
+                ctx.Error(at + "/" + key, "unknown field of " + typeName);
+                continue;
+            }
+            field->read(*component, value, ctx, at + "/" + key);
+        }
+    }
 }
 
 void SceneBuilder::ApplyPlacement(const Json& node, GameObject& object, LoadContext& ctx, const std::string& where) {

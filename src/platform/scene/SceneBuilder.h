@@ -26,6 +26,9 @@ private:
     static GameObject* BuildObject(const Json& node, GameObject* parent, LoadContext& ctx, const std::string& where);
     static void BuildComponent(const Json& node, GameObject& owner, LoadContext& ctx, const std::string& where);
     static void ApplyPlacement(const Json& node, GameObject& object, LoadContext& ctx, const std::string& where);
+    /// Sets fields of components inside a prefab copy from the data that places it, so that references and
+    /// listeners there resolve where the copy is placed (a button in a copied menu calling a scene object).
+    static void ApplyOverrides(const Json& list, GameObject& root, LoadContext& ctx, const std::string& where);
     /// Builds a prefab copy and completes its own references at once: they point only inside the copy.
     static GameObject* BuildPrefabInstance(const Json& node, GameObject* parent, LoadContext& ctx,
                                            const std::string& where);

@@ -37,7 +37,9 @@ Picture RenderLab::Shot() {
     const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
     const auto path = std::filesystem::temp_directory_path() / ("vekt-render-" + name + ".png");
     EXPECT_TRUE(Renderer().SaveScreenshot(path));
-    return Picture::Read(path.string());
+    Picture picture = Picture::Read(path.string());
+    std::filesystem::remove(path);
+    return picture;
 }
 
 }  // namespace vekt

@@ -31,6 +31,8 @@ constexpr const char* kLab = R"({"objects":[
    "components":[{"type":"MeshRenderer","mesh":"cube","material":"materials/lab/red.json"}]},
   {"name":"Sign","position":[-3,1,2],"components":[{"type":"MeshRenderer","mesh":"quad",
    "material":"materials/lab/textured.json","castShadows":false}]},
+  {"name":"Ball","position":[2,0.25,-2],"scale":[0.5,0.5,0.5],
+   "components":[{"type":"MeshRenderer","mesh":"sphere","material":"materials/ball_blue.json"}]},
   {"name":"Pole","position":[3,1,2],"scale":[0.2,0.5,0.2],"components":[{"type":"MeshRenderer","mesh":"cylinder"}]}
 ]})";
 
@@ -63,6 +65,14 @@ TEST_F(RenderSceneTest, LabSceneShowsSkyCubeAndItsShadow) {
     // A little to the side of the cube there is floor, not cube.
     const auto [fx, fy] = PixelOf({-1.5f, 0, 0});
     EXPECT_LT(shot.Channel(fx, fy, 0) - shot.Channel(fx, fy, 1), 0.1f);
+
+    // A small ball is drawn round, at its place: blue at its centre, floor just beyond its radius.
+    const auto [bx, by] = PixelOf({2, 0.25f, -2});
+    EXPECT_GT(shot.Channel(bx, by, 2), shot.Channel(bx, by, 0) + 0.2f);
+    for (const Vector3 beside : {Vector3{2.4f, 0.25f, -2}, Vector3{1.6f, 0.25f, -2}, Vector3{2, 0.6f, -2}}) {
+        const auto [ox, oy] = PixelOf(beside);
+        EXPECT_LT(shot.Channel(ox, oy, 2) - shot.Channel(ox, oy, 0), 0.25f) << beside.x << "," << beside.y;
+    }
 
     // The floor where the light casts the cube's top is darker than the same floor mirrored on the lit left side.
     const Vector3 dir = Light::Main()->Direction();
