@@ -10,25 +10,31 @@
 namespace vekt {
 namespace {
 
-// Real balls through the real first level: whichever way it ends, the wait and the carry-over follow the rules.
-TEST_F(BrannockTest, LevelEndWaitsThenTheNextLevelStartsWithTheCollectedBalls) {
+// Six balls fall beside the container onto the collector, then six into it with no shake to free them: the level
+// ends normally, balls still getting out during the ten seconds count, and the next level carries them over.
+TEST_F(BrannockTest, NormalEndWaitsTenSecondsThenTheNextLevelStartsWithTheCollectedBalls) {
     manager->startingBallCount = 12;
+    manager->startingShakeCount = 0;
     manager->StartNewGame();
-    ASSERT_TRUE(PlayLevelOut(120.0f));
-    const bool perfect = manager->IsPerfectCompletion();
-    const float wait = perfect ? 3.0f : 10.0f;
-    app.StepSeconds(wait - 0.2f);
+    Transform& dropPoint = *Set().dropper->dropPoint;
+    const Vector3 intoContainer = dropPoint.position();
+    dropPoint.SetPosition(Set().transform().position() + Vector3{8, 0, 0});
+    Set().ItemDropped.AddListener([&] {
+        if (manager->BallsDropped() == 6) dropPoint.SetPosition(intoContainer);
+    });
+    ASSERT_TRUE(PlayLevelOut(60.0f));
+    ASSERT_FALSE(manager->IsPerfectCompletion());
+    app.StepSeconds(9.8f);
     ASSERT_EQ(manager->LevelPlayed(), 1);
     const int collected = manager->BallsCollected();
-    ASSERT_GT(collected, 0) << "the level returned no ball";
+    EXPECT_GE(collected, 6);
     EXPECT_EQ(manager->BallsDetained(), 12 - collected);
     app.StepSeconds(0.4f);
     ASSERT_EQ(manager->LevelPlayed(), 2);
     EXPECT_EQ(manager->CurrentLevel(), 1);
-    const int bonus = perfect ? 10 : 0;
-    EXPECT_EQ(manager->BallBonus(), bonus);
-    EXPECT_EQ(manager->BallCount(), collected + bonus);
-    EXPECT_EQ(manager->ShakeCount(), 20 + bonus);
+    EXPECT_EQ(manager->BallBonus(), 0);
+    EXPECT_EQ(manager->BallCount(), collected);
+    EXPECT_EQ(manager->ShakeCount(), 0);
     EXPECT_EQ(manager->AccumulatedBalls(), collected);
 }
 
@@ -41,7 +47,6 @@ TEST_F(BrannockTest, PerfectEndAddsTheBonusAfterThreeSeconds) {
     dropPoint.SetPosition(Set().transform().position() + Vector3{8, 0, 0});
     ASSERT_TRUE(PlayLevelOut(60.0f));
     ASSERT_TRUE(manager->IsPerfectCompletion()) << manager->BallsDetained() << " balls were not collected";
-    EXPECT_EQ(manager->ShakeCount(), 20);
     app.StepSeconds(2.8f);
     EXPECT_EQ(manager->LevelPlayed(), 1);
     app.StepSeconds(0.4f);

@@ -345,13 +345,13 @@ def twin():
     its door, which opens at the second chamber's own overflow."""
     w, d = 6.0, 2.4
     divider = 0.4  # the divider's face towards the first chamber
-    inner = weir(d, 0.6)
-    exit_ = weir(d, 0.4)
+    inner = weir(d, 0.5, height=1.2, margin=0.2)
+    exit_ = weir(d, 0.4, height=1.4, margin=0.2)
     body = [sloped_floor("FloorFirst", w, d, 8.0, "+x", w / 2 + divider, divider)]
     body.append(sloped_floor("FloorSecond", w, d, 8.0, "+x", w / 2 - divider - WALL))
     body += box_walls(w, d, 3.0, {"+x": [exit_]})
     body += [wall("Divider", 0, divider, d, 3.0, [inner]),
-             sliding_door("DoorInner", 0, divider, inner),
+             drawbridge("DoorInner", 0, divider, inner),
              sliding_door("DoorExit", YAW["+x"], half("+x", w, d), exit_),
              sill_detector("DetectorInner", 0, divider, inner),
              sill_detector("DetectorExit", YAW["+x"], half("+x", w, d), exit_)]
@@ -390,7 +390,7 @@ def funnel():
         body.append(node("Frame" + name, rotation=[0, yaw, 0], children=[
             solid(name, [neck / 2 + WALL / 2, (chute - 0.6) / 2, 0], [WALL, chute + 0.6, neck + 2 * WALL], "funnel",
                   "physics/glass.json")]))
-    door = Opening(0.0, 0.5, chute - 0.05, neck)
+    door = Opening(0.0, 0.25, chute - 0.05, neck)
     body.append(wall("ChutePosX", 0, neck / 2, neck + 2 * WALL, chute, [door], material="funnel"))
     # A chute floor sloping down towards the door, so a shake rolls what lies on it to the sill.
     tilt = 8.0
@@ -405,10 +405,12 @@ def funnel():
             part["position"][1] = r((lo + hi) / 2)
             part["scale"][1] = r(hi - lo)
     body.append(sliding_door("Door", 0, neck / 2, door, direction="side"))
-    # The detector fills the throat where the funnel meets the chute.
-    body.append(trigger("Detector", [0, chute + 0.35, 0], [neck + 0.6, 0.5, neck + 0.6], "OverflowDetector"))
+    # The detector lies on the +x slope, away from the stream that falls in by the -x slope, so only a funnel
+    # filled up to it opens the door.
+    body.append(trigger("Detector", [1.2, chute + 0.85, 0], [1.0, 0.5, 2.0], "OverflowDetector"))
     sets = [group(B + "Detector", [B + "FrameDoor/Door"])]
     return level("LEVEL_NAME_FUNNEL", body, sets, [ball_kind((0.4, 0.8))], container_top=chute + rise + rim,
+                 drop_point=(-0.7, 0, 0),
                  look=(0, 1.5, 0), camera=(0, 10.5, -10.5))
 
 
