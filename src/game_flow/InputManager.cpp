@@ -5,6 +5,7 @@
 #include "platform/input/VirtualButtons.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/time/Time.h"
+#include "startup/LocalizationManager.h"
 #include "ui/MenuPause.h"
 
 namespace vekt {
@@ -48,7 +49,10 @@ void InputManager::CheckShakeBox() {
     shakeBoxTimer = shakeBoxHiatus;
 }
 
-void InputManager::LeaveApp() { Device::Quit(); }
+void InputManager::LeaveApp() {
+    if (clearLangPrefOnExit) LocalizationManager::ClearLanguagePrefs();
+    Device::Quit();
+}
 
 VEKT_COMPONENT(InputManager) {
     t.Field("rudeRuruManager", &InputManager::rudeRuruManager)

@@ -1,5 +1,8 @@
 #include "game_flow/RudeRuruManager.h"
 
+#include <limits>
+
+#include "ambient/MusicListPlayer.h"
 #include "camera/VirtualCameraManager.h"
 #include "game_flow/LevelOrder.h"
 #include "platform/audio/AudioSource.h"
@@ -8,20 +11,83 @@
 #include "platform/scene/SceneManager.h"
 #include "playfield/Dropper.h"
 #include "playfield/DropperContainerSet.h"
+#include "ui/BouncingFiller.h"
+#include "ui/DigitCounter.h"
+#include "ui/LocalizedFormat.h"
+#include "ui/MenuConfirmation.h"
+#include "ui/MenuCounters.h"
+#include "ui/MenuGameTypeSelection.h"
+#include "ui/MenuReadyToStart.h"
+#include "ui/MenuResults.h"
+#include "ui/MenuSelectScene.h"
 
 namespace vekt {
 
 void RudeRuruManager::Awake() { audsrc = GetComponent<AudioSource>(); }
 
-void RudeRuruManager::Start() { vcHolder = GameObject::Create("VC Holder"); }
+namespace {
+void Flash(const Ref<DigitCounter>& counter, Color onColor, float on, float off, float duration) {
+    if (DigitCounter* c = counter.Get()) c->FlashColor(onColor, c->imgTextColorOriginal, on, off, duration);
+}
+}  // namespace
+
+void RudeRuruManager::Start() {
+    vcHolder = GameObject::Create("VC Holder");
+    if (MenuReadyToStart* menu = menuReadyToStart.Get()) menu->ShowMenu(false);
+    if (MenuResults* menu = menuResults.Get()) menu->ShowMenu(false);
+    if (MenuConfirmation* menu = menuConfirmation.Get()) menu->ShowMenu(false);
+    if (MenuReadyToStart* menu = menuReadyToStart.Get()) menu->ReadyToStart.AddListener(*this, [this] { StartPlaying(); });
+    if (MenuGameTypeSelection* menu = menuGameTypeSelection.Get()) {
+        menu->GameTypeSelected.AddListener(*this, [this] { SetSelectedGameType(); });
+    }
+}
 
 void RudeRuruManager::Update() {
+    if (firstRunUpdate) {
+        firstRunUpdate = false;
+        if (MenuGameTypeSelection* menu = menuGameTypeSelection.Get()) {
+            paused = true;
+            menu->ShowMenu(true);
+        }
+    }
+    if (paused) return;
+    UpdateMenuCounters();
+    if (ballCount <= 0) {
+        if (BouncingFiller* filler = fillerSize.Get()) filler->Reset();
+    }
     // Before a level is installed there is nothing to complete.
-    if (paused || !dropperContainerSet) return;
+    if (!dropperContainerSet) return;
     CheckCompletion();
 }
 
-void RudeRuruManager::SetSelectedGameType() { StartNewGame(-1); }
+void RudeRuruManager::UpdateMenuCounters() {
+    MenuCounters* counters = menuCounters.Get();
+    if (!counters) return;
+    counters->SetAccumulatedBalls(accumulatedBalls);
+    counters->SetBallsDropped(ballsDropped);
+    counters->SetBallsCollected(ballsCollected);
+    counters->SetBallsDetained(ballsDetained);
+    counters->SetBallCount(ballCount);
+    counters->SetShakeCount(shakeCount);
+}
+
+void RudeRuruManager::SetSelectedGameType() {
+    if (MenuGameTypeSelection* menu = menuGameTypeSelection.Get()) {
+        switch (menu->GetGameType()) {
+            case MenuGameTypeSelection::GameType::SingleSelection:
+                isRandomized = false;
+                if (MenuSelectScene* levels = menuSelectScene.Get()) {
+                    StartNewGame(levels->GetSelectedLevel());
+                    return;
+                }
+                break;
+            case MenuGameTypeSelection::GameType::Randomized: isRandomized = true; break;
+            case MenuGameTypeSelection::GameType::Sequential: isRandomized = false; break;
+            case MenuGameTypeSelection::GameType::Undefined: break;
+        }
+    }
+    StartNewGame(-1);
+}
 
 void RudeRuruManager::StartNewGame(int selectedLevel) {
     const int count = static_cast<int>(dcsTempalteList.size());
@@ -62,20 +128,37 @@ void RudeRuruManager::RetrieveCurrentLevelDropperContainerSet() {
         ConfigureVirtualCamera();
     }
     PlayOnce(startGameSound);
-    // With no ready screen to announce it, the bonus is credited at once and play runs straight away.
+    if (MenuReadyToStart* ready = menuReadyToStart.Get()) {
+        const std::string nameID = dropperContainerSet ? dropperContainerSet->GetNameID() : std::string();
+        ready->SetBonus(ballBonus, shakeBonus);
+        ready->SetSceneName(LocalizedFormat(nameID, nameID));
+        ready->SetBallsCarriedOver(ballCount);
+        ready->ShowMenu(true);
+        paused = true;
+    }
+    // Without a ready screen to announce it, the bonus is credited all the same and play runs at once.
     ballCount += ballBonus;
     shakeCount += shakeBonus;
 }
 
-void RudeRuruManager::StartPlaying() { paused = false; }
+void RudeRuruManager::StartPlaying() {
+    if (MenuReadyToStart* ready = menuReadyToStart.Get()) ready->ShowMenu(false);
+    paused = false;
+}
 
 void RudeRuruManager::RudeRuru() {
     if (ballCount <= 0) {
         PlayOnce(noBallSound);
         return;
     }
-    // Size 0 lets the dropper choose a random size within the kind's range.
-    if (Dropper* dropper = currentDropper.Get()) dropper->DropRandomBall(0.0f);
+    Dropper* dropper = currentDropper.Get();
+    if (!dropper) return;
+    // 0 would ask the dropper for a random size; a bar standing at 0 means the smallest ball instead.
+    float size = 0.0f;
+    if (BouncingFiller* filler = fillerSize.Get()) {
+        size = filler->Value() == 0.0f ? std::numeric_limits<float>::min() : filler->Value();
+    }
+    dropper->DropRandomBall(size);
 }
 
 void RudeRuruManager::IncreaseBallsDropped() {
@@ -88,6 +171,7 @@ void RudeRuruManager::DecreaseBallCount() { --ballCount; }
 void RudeRuruManager::IncreaseBallsCollected() {
     ++ballsCollected;
     ++accumulatedBalls;
+    Flash(dcntrAccumulatedBalls, counterAccumulatedBallOnColor, 0.15f, 0.15f, 0.3f);
     ballsDetained = ballsDropped - ballsCollected;
 }
 
@@ -105,6 +189,7 @@ void RudeRuruManager::CheckCompletion() {
         PlayOnce(noMoreMoveSound);
     }
     completed = true;
+    if (MenuCounters* counters = menuCounters.Get()) counters->StartCountDown(delay);
     advancement = StartRoutine(CheckAdvanceLevel(delay));
 }
 
@@ -114,7 +199,16 @@ Routine RudeRuruManager::CheckAdvanceLevel(float delay) {
     ballBonus = 0;
     shakeBonus = 0;
     // The game ends here when nothing was collected; without templates there is no level to go on to either.
-    if (ballsCollected <= 0 || dcsTempalteList.empty()) co_return;
+    if (ballsCollected <= 0) {
+        if (MenuResults* results = menuResults.Get()) {
+            const std::string dateTime = WallClock::NowText();
+            results->ShowMenu(true);
+            results->SetResult(levelPlayed, accumulatedBalls, dateTime);
+            results->Refresh();
+        }
+        co_return;
+    }
+    if (dcsTempalteList.empty()) co_return;
     if (perfectCompletion) {
         if (ballCount + bonusBallCountPerfectCompletion <= ballCountersLimit) {
             ballBonus = bonusBallCountPerfectCompletion;
@@ -132,6 +226,7 @@ void RudeRuruManager::AddBalls(int value) {
     if (value == -1) value = bonusBallCountRequested;
     if (value <= 0) return;
     PlayOnce(bonusSound);
+    Flash(dcntrBalls, counterBallOnColor, 0.2f, 0.2f, 1.5f);
     ballCount += value;
 }
 
@@ -139,7 +234,47 @@ void RudeRuruManager::AddShakes(int value) {
     if (value == -1) value = bonusShakeCountRequested;
     if (value <= 0) return;
     PlayOnce(bonusSound);
+    Flash(dcntrShakes, counterShakeOnColor, 0.2f, 0.2f, 1.5f);
     shakeCount += value;
+}
+
+void RudeRuruManager::ConfirmAddBalls() {
+    if (bonusBallCountRequested + ballsDropped > ballCountersLimit ||
+        bonusBallCountRequested + ballsCollected > ballCountersLimit ||
+        bonusBallCountRequested + ballsDetained > ballCountersLimit) {
+        return;
+    }
+    // No advertising system ships yet, so a confirmed request is granted at once.
+    Confirm("CONFIRM_TITLE_ADD_BALLS", "Add Balls", "MESSAGE_CONFIRM_ADD_BALLS",
+            "Watch an advertisement and get some bonus balls?", [this] { AddBalls(-1); });
+}
+
+void RudeRuruManager::ConfirmAddShakes() {
+    if (bonusShakeCountRequested + shakeCount > shakeCounterLimit) return;
+    Confirm("CONFIRM_TITLE_ADD_SHAKES", "Add Shakes", "MESSAGE_CONFIRM_ADD_SHAKES",
+            "Watch an advertisement and get some bonus shakes?", [this] { AddShakes(-1); });
+}
+
+void RudeRuruManager::Confirm(const char* titleKey, const char* title, const char* messageKey, const char* message,
+                              std::function<void()> reward) {
+    MenuConfirmation* dialog = menuConfirmation.Get();
+    if (!dialog) return;
+    dialog->SetTitleText(LocalizedFormat(titleKey, title));
+    dialog->SetMessageText(LocalizedFormat(messageKey, message));
+    dialog->Yes_Clicked.RemoveAllListeners();
+    dialog->Yes_Clicked.AddListener(*this, std::move(reward));
+    dialog->ShowMenu(true);
+}
+
+void RudeRuruManager::SetMusic(bool tgt) {
+    isMusicOn = tgt;
+    MusicListPlayer* music = musicListPlayer.Get();
+    if (!music) return;
+    if (tgt) {
+        music->ResetPlayMode();
+    } else {
+        music->Stop();
+    }
 }
 
 void RudeRuruManager::Shake() {
@@ -223,10 +358,14 @@ VEKT_COMPONENT(RudeRuruManager) {
         .Field("bonusShakeCountPerfectCompletion", &M::bonusShakeCountPerfectCompletion)
         .Field("bonusBallCountRequested", &M::bonusBallCountRequested)
         .Field("bonusShakeCountRequested", &M::bonusShakeCountRequested)
+        .Field("dcntrAccumulatedBalls", &M::dcntrAccumulatedBalls)
+        .Field("dcntrBalls", &M::dcntrBalls)
+        .Field("dcntrShakes", &M::dcntrShakes)
         .Field("counterAccumulatedBallOnColor", &M::counterAccumulatedBallOnColor)
         .Field("counterBallOnColor", &M::counterBallOnColor)
         .Field("counterShakeOnColor", &M::counterShakeOnColor)
         .Field("vcManager", &M::vcManager)
+        .Field("musicListPlayer", &M::musicListPlayer)
         .Field("rudeRuruSound", &M::rudeRuruSound)
         .Field("noBallSound", &M::noBallSound)
         .Field("noShakeSound", &M::noShakeSound)
@@ -236,6 +375,13 @@ VEKT_COMPONENT(RudeRuruManager) {
         .Field("noMoreMoveSound", &M::noMoreMoveSound)
         .Field("completionSound", &M::completionSound)
         .Field("bonusSound", &M::bonusSound)
+        .Field("menuGameTypeSelection", &M::menuGameTypeSelection)
+        .Field("menuSelectScene", &M::menuSelectScene)
+        .Field("menuReadyToStart", &M::menuReadyToStart)
+        .Field("menuCounters", &M::menuCounters)
+        .Field("menuResults", &M::menuResults)
+        .Field("menuConfirmation", &M::menuConfirmation)
+        .Field("fillerSize", &M::fillerSize)
         .Field("LevelFinished", &M::LevelFinished)
         .Method("StartNewGame", &M::StartNewGame, -1)
         .Method("SetSelectedGameType", &M::SetSelectedGameType)
@@ -244,6 +390,8 @@ VEKT_COMPONENT(RudeRuruManager) {
         .Method("Shake", &M::Shake)
         .Method("AddBalls", &M::AddBalls, -1)
         .Method("AddShakes", &M::AddShakes, -1)
+        .Method("ConfirmAddBalls", &M::ConfirmAddBalls)
+        .Method("ConfirmAddShakes", &M::ConfirmAddShakes)
         .Method("Pause", &M::Pause)
         .Method("Resume", &M::Resume)
         .Method("Restart", &M::Restart)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -14,9 +15,18 @@ namespace vekt {
 
 class AudioClip;
 class AudioSource;
+class BouncingFiller;
+class DigitCounter;
 class Dropper;
 class DropperContainerSet;
 class GameObject;
+class MenuConfirmation;
+class MenuCounters;
+class MenuGameTypeSelection;
+class MenuReadyToStart;
+class MenuResults;
+class MenuSelectScene;
+class MusicListPlayer;
 class VirtualCameraManager;
 
 /// Runs a game from the choice of game type to its end: owns the ball and shake stocks, counts what the installed
@@ -39,10 +49,14 @@ public:
     int bonusShakeCountPerfectCompletion = 10;
     int bonusBallCountRequested = 10;
     int bonusShakeCountRequested = 10;
+    Ref<DigitCounter> dcntrAccumulatedBalls;
+    Ref<DigitCounter> dcntrBalls;
+    Ref<DigitCounter> dcntrShakes;
     Color counterAccumulatedBallOnColor{1.0f, 1.0f, 1.0f, 1.0f};
     Color counterBallOnColor{1.0f, 0.92156863f, 0.015686275f, 1.0f};
     Color counterShakeOnColor{0.0f, 1.0f, 1.0f, 1.0f};
     Ref<VirtualCameraManager> vcManager;
+    Ref<MusicListPlayer> musicListPlayer;
     std::shared_ptr<const AudioClip> rudeRuruSound;
     std::shared_ptr<const AudioClip> noBallSound;
     std::shared_ptr<const AudioClip> noShakeSound;
@@ -52,6 +66,13 @@ public:
     std::shared_ptr<const AudioClip> noMoreMoveSound;
     std::shared_ptr<const AudioClip> completionSound;
     std::shared_ptr<const AudioClip> bonusSound;
+    Ref<MenuGameTypeSelection> menuGameTypeSelection;
+    Ref<MenuSelectScene> menuSelectScene;
+    Ref<MenuReadyToStart> menuReadyToStart;
+    Ref<MenuCounters> menuCounters;
+    Ref<MenuResults> menuResults;
+    Ref<MenuConfirmation> menuConfirmation;
+    Ref<BouncingFiller> fillerSize;  ///< The bar whose value sizes the next ball.
     /// Raised when the wait after a completion is over, before the game moves on or ends; the counters still
     /// hold the finished level.
     Signal<> LevelFinished;
@@ -75,6 +96,10 @@ public:
     void AddBalls(int value = -1);
     /// Adds shakes to the stock; -1 means bonusShakeCountRequested, a value <= 0 does nothing.
     void AddShakes(int value = -1);
+    /// Asks in the dialog whether to grant the requested bonus balls; refused past the counters' limit.
+    void ConfirmAddBalls();
+    /// The same for bonus shakes.
+    void ConfirmAddShakes();
     void IncreaseBallsDropped();
     void DecreaseBallCount();
     void IncreaseBallsCollected();
@@ -83,7 +108,7 @@ public:
     /// Reloads the current scene, which creates every component anew.
     void Restart();
     bool IsMusicOn() const { return isMusicOn; }
-    void SetMusic(bool tgt) { isMusicOn = tgt; }
+    void SetMusic(bool tgt);
     bool IsVibrationOn() const { return isVibrationOn; }
     void SetVibration(bool tgt) { isVibrationOn = tgt; }
 
@@ -123,7 +148,10 @@ private:
     void ResetCounters(int ballsPassed);
     void RetrieveCurrentLevelDropperContainerSet();
     void CheckCompletion();
+    void UpdateMenuCounters();
     Routine CheckAdvanceLevel(float delay);
+    void Confirm(const char* titleKey, const char* title, const char* messageKey, const char* message,
+                 std::function<void()> reward);
     void PlayOnce(const std::shared_ptr<const AudioClip>& clip);
 
     WallClock::TimePoint startTime{};
@@ -140,6 +168,7 @@ private:
     bool completed = false;
     bool perfectCompletion = false;
     bool paused = false;
+    bool firstRunUpdate = true;
     Ref<AudioSource> audsrc;
     bool isMusicOn = false;
     bool isVibrationOn = true;

@@ -9,6 +9,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Transform.h"
 #include "platform/time/Time.h"
+#include "platform/widgets/Widgets.h"
 #include "playfield/Dropper.h"
 #include "playfield/DropperContainerSet.h"
 
@@ -32,6 +33,17 @@ protected:
     }
 
     DropperContainerSet& Set() { return *manager->CurrentDropperContainerSet(); }
+    /// Starts a game as the game type menu does and leaves the ready screen through its start button.
+    void StartGame(const char* button = "BtnSequential") {
+        app.Frame();  // the game type menu wires its buttons in its first frame
+        ASSERT_TRUE(Widgets::Click(std::string("Interface/GameTypeMenu/Panel/") + button));
+        PressStart();
+    }
+    /// The ready screen's start button, once the screen has had its first frame.
+    void PressStart() {
+        app.Frame();
+        ASSERT_TRUE(Widgets::Click("Interface/ReadyMenu/Panel/BtnStart"));
+    }
     /// Holds the drop button until the stock is spent, then the shake button until the level is complete.
     bool PlayLevelOut(float maxSeconds) {
         const bool done = app.StepUntil(

@@ -15,7 +15,7 @@ namespace {
 TEST_F(BrannockTest, NormalEndWaitsTenSecondsThenTheNextLevelStartsWithTheCollectedBalls) {
     manager->startingBallCount = 12;
     manager->startingShakeCount = 0;
-    manager->StartNewGame();
+    StartGame();
     Transform& dropPoint = *Set().dropper->dropPoint;
     const Vector3 intoContainer = dropPoint.position();
     dropPoint.SetPosition(Set().transform().position() + Vector3{8, 0, 0});
@@ -42,7 +42,7 @@ TEST_F(BrannockTest, NormalEndWaitsTenSecondsThenTheNextLevelStartsWithTheCollec
 // container's shape.
 TEST_F(BrannockTest, PerfectEndAddsTheBonusAfterThreeSeconds) {
     manager->startingBallCount = 3;
-    manager->StartNewGame();
+    StartGame();
     Transform& dropPoint = *Set().dropper->dropPoint;
     dropPoint.SetPosition(Set().transform().position() + Vector3{8, 0, 0});
     ASSERT_TRUE(PlayLevelOut(60.0f));
@@ -59,7 +59,7 @@ TEST_F(BrannockTest, PerfectEndAddsTheBonusAfterThreeSeconds) {
 TEST_F(BrannockTest, LevelWithNoBallCollectedEndsTheGame) {
     manager->startingBallCount = 3;
     manager->startingShakeCount = 2;
-    manager->StartNewGame();
+    StartGame();
     // A collector that is gone takes in nothing, so every ball stays detained.
     Destroy(&Set().dropItemCollector->gameObject());
     ASSERT_TRUE(PlayLevelOut(60.0f));
@@ -75,15 +75,15 @@ TEST_F(BrannockTest, LevelWithNoBallCollectedEndsTheGame) {
 // The level sets report through their own signals here, so many levels pass quickly; the installed copies,
 // the template list and the order are the real ones.
 TEST_F(BrannockTest, RandomizedOrderNeverRepeatsALevel) {
-    manager->isRandomized = true;
     manager->startingBallCount = 1;
-    manager->SetSelectedGameType();
+    StartGame("BtnRandomized");
     std::vector<int> order{manager->CurrentLevel()};
     for (int i = 0; i < 15; ++i) {
         const int stock = manager->BallCount();
         for (int b = 0; b < stock; ++b) Set().ItemDropped.Invoke();
         for (int b = 0; b < stock; ++b) Set().ItemCollected.Invoke();
         ASSERT_TRUE(app.StepUntil([&] { return manager->LevelPlayed() == i + 2; }, 400));
+        PressStart();
         order.push_back(manager->CurrentLevel());
     }
     for (std::size_t i = 1; i < order.size(); ++i) EXPECT_NE(order[i], order[i - 1]) << "at level " << i;
@@ -91,7 +91,7 @@ TEST_F(BrannockTest, RandomizedOrderNeverRepeatsALevel) {
 }
 
 TEST_F(BrannockTest, ShakeRequestedWhileOneRunsIsRefusedAndCostsNothing) {
-    manager->StartNewGame();
+    StartGame();
     app.Frame();
     manager->Shake();
     ASSERT_EQ(manager->ShakeCount(), 19);
@@ -106,7 +106,7 @@ TEST_F(BrannockTest, ShakeRequestedWhileOneRunsIsRefusedAndCostsNothing) {
 }
 
 TEST_F(BrannockTest, HoldingTheDropButtonDropsOncePerHoldOff) {
-    manager->StartNewGame();
+    StartGame();
     app.Frame();
     Dropper& dropper = *manager->CurrentDropper();
     dropper.minHiatus = 0.0f;  // leaves the input's hold-off as the only limit
@@ -127,7 +127,7 @@ TEST_F(BrannockTest, HoldingTheDropButtonDropsOncePerHoldOff) {
 }
 
 TEST_F(BrannockTest, RestartBuildsTheSceneAnew) {
-    manager->StartNewGame();
+    StartGame();
     Ref<RudeRuruManager> old(manager);
     manager->Restart();
     app.Frame();

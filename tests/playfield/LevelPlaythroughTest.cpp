@@ -33,7 +33,7 @@ protected:
     }
 };
 
-TEST_P(LevelPlaythroughTest, DroppedItemsLeaveThroughTheDoorsIntoTheCollector) {
+TEST_P(LevelPlaythroughTest, AFullStockOverflowsThroughTheDoorsAndLeavesBallsBehind) {
     const std::string& name = std::get<0>(GetParam());
     Install("prefabs/levels/" + name + ".json");
     EXPECT_FALSE(set->GetNameID().empty());
@@ -43,40 +43,73 @@ TEST_P(LevelPlaythroughTest, DroppedItemsLeaveThroughTheDoorsIntoTheCollector) {
     EXPECT_TRUE(set->dropItemCollector);
     ASSERT_TRUE(set->shakeController);
 
-    // Play like a person: a drop every 0.75 s at a random moment of the size bar, and a shake every 2.5 s,
-    // for a minute and a half of game time.
-    constexpr int kDrops = 30;
+    // Play a full stock as a person does: a drop whenever the dropper is ready, at a random moment of the size
+    // bar, and a shake between drops while shakes last; then the rest of the shakes, and time to settle.
+    constexpr int kDrops = 100;
+    constexpr int kShakes = 20;
     Random& random = Random::Global();
     int shakes = 0;
+    int sinceShake = 0;
     float fastest = 0;
-    for (int frame = 0; frame < 60 * 90; ++frame) {
-        if (dropped < kDrops && frame % 45 == 0) dropper->DropRandomBall(random.NextFloat(0.02f, 1.0f));
-        if (frame % 150 == 149 && Shake(shakes)) ++shakes;
+    auto frame = [&] {
         app.Frame();
+        ++sinceShake;
         for (DropItem* item : Items()) {
             fastest = std::max(fastest, item->GetComponent<Rigidbody>()->Velocity().Magnitude());
         }
+    };
+    while (dropped < kDrops) {
+        if (dropper->Status() == Dropper::DropperStatus::Ready) {
+            dropper->DropRandomBall(random.NextFloat(0.02f, 1.0f));
+        } else if (shakes < kShakes && sinceShake >= 30 && Shake(shakes)) {
+            ++shakes;
+            sinceShake = 0;
+        }
+        frame();
     }
+    while (shakes < kShakes) {
+        if (sinceShake >= 30 && Shake(shakes)) {
+            ++shakes;
+            sinceShake = 0;
+        }
+        frame();
+    }
+    for (int i = 0; i < 60 * 10; ++i) frame();
+
     const std::vector<DropItem*> left = Items();
-    EXPECT_EQ(dropped, kDrops);
-    EXPECT_GE(shakes, 35);
+    EXPECT_EQ(shakes, kShakes);
     EXPECT_EQ(collected + static_cast<int>(left.size()), dropped) << "every item is counted once or still there";
-    if (std::get<1>(GetParam()) == Shakes::Random) {
-        EXPECT_GE(collected, kDrops * 2 / 3);
-    } else {
-        EXPECT_GE(collected, kDrops / 6) << "the doors let items out";
+    EXPECT_GT(collected, 0) << "the overflow opens the doors";
+    EXPECT_LT(collected, dropped * 9 / 10) << "the container keeps a share of the balls";
+    if (std::get<1>(GetParam()) == Shakes::TiltsOnly) {
         EXPECT_LT(fastest, 20.0f) << "no item was flung out: the fall from the dropper is slower";
     }
     // What is not collected is still inside the container, not lost beside it.
     const Vector3 centre = set->GetContainer()->transform().position();
     for (DropItem* item : left) {
         const Vector3 p = item->transform().position() - centre;
-        EXPECT_LT(std::fabs(p.x), 5.0f) << item->gameObject().PathName();
-        EXPECT_LT(std::fabs(p.z), 4.0f) << item->gameObject().PathName();
+        EXPECT_LT(std::fabs(p.x), 3.5f) << item->gameObject().PathName();
+        EXPECT_LT(std::fabs(p.z), 3.0f) << item->gameObject().PathName();
         EXPECT_GT(p.y, -1.0f) << item->gameObject().PathName();
     }
     std::printf("[playfield] %s: dropped %d collected %d shakes %d fastest %.1f\n", name.c_str(), dropped,
                 collected, shakes, fastest);
+}
+
+TEST_P(LevelPlaythroughTest, AFewBallsWithoutShakesStayBelowTheDetectors) {
+    if (std::get<1>(GetParam()) == Shakes::TiltsOnly) GTEST_SKIP() << "no shakes at all: one run per level";
+    Install("prefabs/levels/" + std::get<0>(GetParam()) + ".json");
+    constexpr int kDrops = 6;
+    Random& random = Random::Global();
+    for (int frame = 0; frame < 60 * 20; ++frame) {
+        if (dropped < kDrops && dropper->Status() == Dropper::DropperStatus::Ready) {
+            dropper->DropRandomBall(random.NextFloat(0.02f, 1.0f));
+        }
+        app.Frame();
+    }
+    EXPECT_EQ(dropped, kDrops);
+    EXPECT_EQ(collected, 0) << "a small stock does not fill the container up to a door";
+    EXPECT_EQ(static_cast<int>(Items().size()), kDrops);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelPlaythroughTest,

@@ -13,12 +13,24 @@
 #include "platform/time/Time.h"
 #include "playfield/Dropper.h"
 #include "playfield/DropperContainerSet.h"
+#include "platform/core/Random.h"
+#include "platform/widgets/Widgets.h"
+#include "ui/BouncingFiller.h"
 
 namespace vekt {
 
 namespace {
+const char* const kStartScene = "StartUp";
 const char* const kScene = "Brannock";
 const char* const kLanguageKey = "Screen_Language";
+const std::string kInterface = "Interface/";
+constexpr int kMenuWaitFrames = 600;
+
+/// The object path of the level menu's button for a level index.
+std::string LevelButton(int level) {
+    const std::string number = std::to_string(level + 1);
+    return kInterface + "LevelMenu/Panel/Grid/Level" + (number.size() < 2 ? "0" : "") + number;
+}
 }  // namespace
 
 AutoPlayer::AutoPlayer(AutoplayOptions options, std::ostream& out, std::ostream& err)
@@ -30,7 +42,8 @@ AutoPlayer::AutoPlayer(AutoplayOptions options, std::ostream& out, std::ostream&
     ApplicationOptions app;
     app.headless = true;
     app.seed = options_.seed;
-    app.firstScene = kScene;
+    // Through the start-up scene, as a player starts the game: it loads the stored language.
+    app.firstScene = kStartScene;
     app.preferenceFile = preferenceFile_;
     app_ = std::make_unique<Application>(app);
     PreferenceStore::Current().SetInt(kLanguageKey, options_.language);
@@ -49,6 +62,10 @@ int AutoPlayer::Run() {
         for (const auto& e : errors) err_ << "vekt-autoplay: " << e.ToString() << "\n";
         return 1;
     }
+    if (!app_->StepUntil([&] { return app_->Scenes().ActiveSceneName() == kScene; }, kMenuWaitFrames)) {
+        err_ << "vekt-autoplay: the start-up scene did not open \"" << kScene << "\"\n";
+        return 1;
+    }
     for (int game = 1; game <= options_.games; ++game) {
         if (const int code = PlayGame(game); code != 0) return code;
     }
@@ -62,22 +79,29 @@ RudeRuruManager* AutoPlayer::FindManager() const {
     return nullptr;
 }
 
-// As the game type menu would: the type sets the level order, then the game starts.
-void AutoPlayer::StartGame(RudeRuruManager& manager) const {
-    switch (options_.gameType) {
-        case AutoplayOptions::GameType::Sequential:
-            manager.isRandomized = false;
-            manager.SetSelectedGameType();
-            break;
-        case AutoplayOptions::GameType::Randomized:
-            manager.isRandomized = true;
-            manager.SetSelectedGameType();
-            break;
-        case AutoplayOptions::GameType::Single:
-            manager.isRandomized = false;
-            manager.StartNewGame(options_.level);
-            break;
+bool AutoPlayer::ClickWhenShown(const std::string& path) {
+    // A menu wires its buttons in its first frame after it opens, so the click waits one frame past showing.
+    bool seen = false;
+    for (int frame = 0; frame < kMenuWaitFrames; ++frame) {
+        GameObject* object = app_->Scenes().Find(path);
+        const bool shown = object && object->activeInHierarchy();
+        if (shown && seen) return Widgets::Click(path);
+        seen = shown;
+        app_->Frame();
     }
+    return false;
+}
+
+// Through the game type menu, and for one level through the level menu, as a person chooses.
+bool AutoPlayer::StartGame() {
+    const std::string menu = kInterface + "GameTypeMenu/Panel/";
+    switch (options_.gameType) {
+        case AutoplayOptions::GameType::Sequential: return ClickWhenShown(menu + "BtnSequential");
+        case AutoplayOptions::GameType::Randomized: return ClickWhenShown(menu + "BtnRandomized");
+        case AutoplayOptions::GameType::Single:
+            return ClickWhenShown(menu + "BtnSingleSelection") && ClickWhenShown(LevelButton(options_.level));
+    }
+    return false;
 }
 
 int AutoPlayer::PlayGame(int game) {
@@ -92,9 +116,13 @@ int AutoPlayer::PlayGame(int game) {
     manager->LevelFinished.AddListener(*manager, [this, manager, game] { OnLevelFinished(*manager, game); });
     levelsFinished_ = 0;
     gameOver_.reset();
-    StartGame(*manager);
-    if (!manager->CurrentDropperContainerSet()) {
+    if (!StartGame() || !manager->CurrentDropperContainerSet()) {
         err_ << "vekt-autoplay: game " << game << " did not start a level\n";
+        return 1;
+    }
+    const std::string startButton = kInterface + "ReadyMenu/Panel/BtnStart";
+    if (!ClickWhenShown(startButton)) {
+        err_ << "vekt-autoplay: the ready menu did not open in game " << game << "\n";
         return 1;
     }
     BeginLevel(*manager);
@@ -108,7 +136,13 @@ int AutoPlayer::PlayGame(int game) {
             err_ << "vekt-autoplay: the game manager went away during game " << game << "\n";
             return 1;
         }
-        if (manager->LevelPlayed() != levelPlayedSeen_) BeginLevel(*manager);
+        if (manager->LevelPlayed() != levelPlayedSeen_ && !gameOver_) {
+            if (!ClickWhenShown(startButton)) {
+                err_ << "vekt-autoplay: the ready menu did not open in game " << game << "\n";
+                return 1;
+            }
+            BeginLevel(*manager);
+        }
         const Progress now = ProgressOf(*manager);
         if (now != last) {
             last = now;
@@ -122,8 +156,14 @@ int AutoPlayer::PlayGame(int game) {
     }
     out_ << PlayLog::Format(*gameOver_) << "\n" << std::flush;
     VirtualButtons::ReleaseAll();
-    // As the results screen's restart button: the scene is built anew at the end of the next frame.
-    manager->Restart();
+    // The results screen's restart button builds the scene anew; a game stopped at --max-levels has no results
+    // screen, so the manager restarts it as that button would.
+    if (manager->BallsCollected() > 0) {
+        manager->Restart();
+    } else if (!ClickWhenShown(kInterface + "ResultsMenu/Panel/BtnRestart")) {
+        err_ << "vekt-autoplay: the results menu did not open after game " << game << "\n";
+        return 1;
+    }
     app_->Frame();
     return 0;
 }
@@ -135,13 +175,27 @@ void AutoPlayer::BeginLevel(RudeRuruManager& manager) {
     levelStart_ = Time::GameTimeExact();
 }
 
-// A person drops whenever the lamp shows the dropper ready and, while no drop is due, shakes to free balls.
-void AutoPlayer::PressButtons(RudeRuruManager& manager) const {
+// A person picks a size, presses drop the moment the bouncing bar shows it once the lamp shows the dropper
+// ready, and while no drop is due shakes to free balls.
+void AutoPlayer::PressButtons(RudeRuruManager& manager) {
     const bool playing = !manager.IsCompleted() && !manager.IsPaused();
     const Dropper* dropper = manager.CurrentDropper().Get();
     const bool dropperReady = dropper && dropper->Status() == Dropper::DropperStatus::Ready;
     const bool dropDue = playing && manager.BallCount() > 0 && dropperReady;
-    VirtualButtons::SetHeld("RudeRuru", dropDue);
+    bool pressDrop = dropDue;
+    if (const BouncingFiller* bar = manager.fillerSize.Get(); bar && dropDue) {
+        if (chosenSize_ < 0.0f) chosenSize_ = Random::Range(0.0f, 1.0f);
+        const float now = bar->normalizedValue;
+        // The bar moves in steps; the moment it passes the chosen size counts as showing it.
+        const bool passed = lastBarValue_ >= 0.0f && (lastBarValue_ - chosenSize_) * (now - chosenSize_) <= 0.0f;
+        pressDrop = passed;
+        lastBarValue_ = now;
+        if (passed) {
+            chosenSize_ = -1.0f;
+            lastBarValue_ = -1.0f;
+        }
+    }
+    VirtualButtons::SetHeld("RudeRuru", pressDrop);
     VirtualButtons::SetHeld("ShakeBox",
                             playing && !dropDue && manager.BallsDetained() > 0 && manager.ShakeCount() > 0);
 }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <string>
 
 #include "AutoplayOptions.h"
 #include "PlayLog.h"
@@ -36,8 +37,10 @@ private:
 
     int PlayGame(int game);
     RudeRuruManager* FindManager() const;
-    void StartGame(RudeRuruManager& manager) const;
-    void PressButtons(RudeRuruManager& manager) const;
+    /// Clicks the widget at path once it is there to be clicked, stepping frames meanwhile; false if it never is.
+    bool ClickWhenShown(const std::string& path);
+    bool StartGame();
+    void PressButtons(RudeRuruManager& manager);
     void OnLevelFinished(RudeRuruManager& manager, int game);
     void BeginLevel(RudeRuruManager& manager);
     static Progress ProgressOf(const RudeRuruManager& manager);
@@ -52,6 +55,8 @@ private:
     int levelPlayedSeen_ = 0;
     int ballStock_ = 0;
     double levelStart_ = 0.0;
+    float chosenSize_ = -1.0f;  ///< The bar position the player waits for; -1 until chosen for the next drop.
+    float lastBarValue_ = -1.0f;
     std::optional<GameLine> gameOver_;
 };
 

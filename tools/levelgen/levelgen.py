@@ -145,7 +145,7 @@ def sliding_door(name, yaw, offset, o, direction="up"):
     opened = [x, closed[1] + travel, o.along] if direction == "up" else [x, closed[1], o.along + travel]
     panel = solid("Panel", [0, 0, 0], [WALL, height, o.width + 0.3], "door", "physics/metal.json")
     return node("Frame" + name, rotation=[0, yaw, 0], children=[
-        node(name, closed, components=[door_settings(opened, opened if os.environ.get("OPEN") else closed)], children=[panel])])
+        node(name, closed, components=[door_settings(opened, closed)], children=[panel])])
 
 
 def swing_door(name, yaw, offset, o):
@@ -280,14 +280,16 @@ def weir(span, sill, height=1.0, margin=0.35, along=0.0):
     return Opening(along, sill, sill + height, span - 2 * margin)
 
 
-def sill_detector(name, yaw, offset, o, depth=0.8, height=0.5):
-    return detector(name, yaw, offset, o, depth=depth, height=height, below=0.0)
+def sill_detector(name, yaw, offset, o, depth=0.6, top=3.0):
+    """The detector of a door, from its sill up to the top of the walls: a ball arriving on the pile by the door
+    enters it even while the balls below lie still in it."""
+    return detector(name, yaw, offset, o, depth=depth, height=top - o.bottom, below=0.0)
 
 
 def high_low():
     """Two sliding doors at different heights over a ridged floor: the lower one takes most of the overflow."""
     w, d = 2.6, 4.0
-    low = weir(d, 0.6)
+    low = weir(d, 0.7)
     high = weir(d, 0.95)
     body = ridge_floor(w, d, 10.0)
     body += box_walls(w, d, 3.0, {"+x": [low], "-x": [high]})
@@ -304,11 +306,11 @@ def hinges():
     """A floor sloping down to a drawbridge, with a sliding door and a swing door in the side walls by the
     drawbridge's corners, each opened by its own detector over its sill."""
     w, d = 4.0, 2.6
-    bridge = weir(w, 0.65)
+    bridge = weir(w, 0.5)
     # Each side wall's opening lies at its end by the drawbridge: the -x wall's Z runs towards -z, the +x
     # wall's towards +z.
-    slide = Opening(d / 2 - 0.8, 0.75, 1.75, 1.2)
-    swing = Opening(-(d / 2 - 0.8), 0.75, 1.75, 1.2)
+    slide = Opening(d / 2 - 0.8, 0.6, 1.6, 1.2)
+    swing = Opening(-(d / 2 - 0.8), 0.6, 1.6, 1.2)
     body = [sloped_floor("Floor", w, d, 9.0, "-z")]
     body += box_walls(w, d, 3.0, {"-x": [slide], "+x": [swing], "-z": [bridge]})
     body += [sliding_door("DoorSlide", YAW["-x"], half("-x", w, d), slide, direction="up"),
@@ -320,7 +322,7 @@ def hinges():
     sets = [group(B + "FrameDetectorSlide/DetectorSlide", [B + "FrameDoorSlide/DoorSlide"]),
             group(B + "FrameDetectorSwing/DetectorSwing", [B + "FrameDoorSwing/DoorSwing"]),
             group(B + "FrameDetectorBridge/DetectorBridge", [B + "FrameDoorBridge/DoorBridge"])]
-    return level("LEVEL_NAME_HINGES", body, sets, [ball_kind()], drop_point=(0, 0, 0.3))
+    return level("LEVEL_NAME_HINGES", body, sets, [ball_kind()], drop_point=(0, 0, -0.4))
 
 
 def slope():
@@ -332,12 +334,12 @@ def slope():
     # The floor's surface runs from +drop at +x to -drop at -x.
     floor_ = solid("Floor", [0, -WALL / 2, 0], [w / math.cos(math.radians(tilt)) + 2 * WALL, WALL, d + 2 * WALL],
                    "container_floor", rotation=[0, 0, tilt])
-    door = Opening(w / 2 - 1.2, -drop + 0.75, -drop + 1.75, 2.0)  # along the +z wall, whose Z runs towards -x
+    door = Opening(w / 2 - 1.2, -drop + 0.5, -drop + 1.5, 2.0)  # along the +z wall, whose Z runs towards -x
     body = [floor_] + box_walls(w, d, 3.0, {"+z": [door]})
     body += [sliding_door("Door", YAW["+z"], half("+z", w, d), door),
              sill_detector("Detector", YAW["+z"], half("+z", w, d), door, depth=1.0)]
     sets = [group(B + "FrameDetector/Detector", [B + "FrameDoor/Door"])]
-    return level("LEVEL_NAME_SLOPE", body, sets, [ball_kind()], drop_point=(0.4, 0, 0.3))
+    return level("LEVEL_NAME_SLOPE", body, sets, [ball_kind()], drop_point=(-0.9, 0, 0.4))
 
 
 def twin():
@@ -345,8 +347,8 @@ def twin():
     its door, which opens at the second chamber's own overflow."""
     w, d = 6.0, 2.4
     divider = 0.4  # the divider's face towards the first chamber
-    inner = weir(d, 0.5, height=1.2, margin=0.2)
-    exit_ = weir(d, 0.4, height=1.4, margin=0.2)
+    inner = weir(d, 0.3, height=1.2, margin=0.2)
+    exit_ = weir(d, 0.3, height=1.4, margin=0.2)
     body = [sloped_floor("FloorFirst", w, d, 8.0, "+x", w / 2 + divider, divider)]
     body.append(sloped_floor("FloorSecond", w, d, 8.0, "+x", w / 2 - divider - WALL))
     body += box_walls(w, d, 3.0, {"+x": [exit_]})
@@ -357,7 +359,7 @@ def twin():
              sill_detector("DetectorExit", YAW["+x"], half("+x", w, d), exit_)]
     sets = [group(B + "FrameDetectorInner/DetectorInner", [B + "FrameDoorInner/DoorInner"]),
             group(B + "FrameDetectorExit/DetectorExit", [B + "FrameDoorExit/DoorExit"])]
-    return level("LEVEL_NAME_TWIN", body, sets, [ball_kind((0.45, 0.85))], drop_point=(-1.4, 0, 0),
+    return level("LEVEL_NAME_TWIN", body, sets, [ball_kind((0.45, 0.85))], drop_point=(-0.5, 0, 0),
                  camera=(0, 10.5, -11.5))
 
 
@@ -390,7 +392,7 @@ def funnel():
         body.append(node("Frame" + name, rotation=[0, yaw, 0], children=[
             solid(name, [neck / 2 + WALL / 2, (chute - 0.6) / 2, 0], [WALL, chute + 0.6, neck + 2 * WALL], "funnel",
                   "physics/glass.json")]))
-    door = Opening(0.0, 0.25, chute - 0.05, neck)
+    door = Opening(0.0, 0.8, chute - 0.05, neck)
     body.append(wall("ChutePosX", 0, neck / 2, neck + 2 * WALL, chute, [door], material="funnel"))
     # A chute floor sloping down towards the door, so a shake rolls what lies on it to the sill.
     tilt = 8.0
@@ -418,8 +420,8 @@ def mixed():
     """Balls and cubes in one box over a ridged floor with a door on each side; cubes do not roll, so the pile
     they make holds until the items behind it or a shake push it over a sill."""
     w, d = 2.8, 4.4
-    east = weir(d, 0.65)
-    west = weir(d, 0.65)
+    east = weir(d, 0.6)
+    west = weir(d, 0.6)
     body = ridge_floor(w, d, 10.0)
     body += box_walls(w, d, 3.0, {"+x": [east], "-x": [west]})
     body += [sliding_door("DoorEast", YAW["+x"], half("+x", w, d), east, direction="side"),
