@@ -72,8 +72,10 @@ function(vekt_add_tests name)
   vekt_link_areas(${name} ${T_AREAS})
   target_link_libraries(${name} PRIVATE GTest::gtest GTest::gmock GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+  # Tests keep what they store in the build tree, never in the player's own folder.
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=disk;SDL_DISKAUDIOFILE=/dev/null")
+    PROPERTIES ENVIRONMENT
+    "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=disk;SDL_DISKAUDIOFILE=/dev/null;XDG_DATA_HOME=${CMAKE_BINARY_DIR}/test-user-data")
 endfunction()
 
 # data/ and assets/ are mirrored beside the binaries, as in an installed tree.

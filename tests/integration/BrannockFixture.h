@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+
 #include "game_flow/RudeRuruManager.h"
 #include "platform/app/Application.h"
 #include "platform/input/VirtualButtons.h"
@@ -30,6 +33,7 @@ protected:
     void TearDown() override {
         VirtualButtons::ReleaseAll();
         Time::SetTimeScale(1.0f);
+        std::filesystem::remove(PreferenceFile());
     }
 
     DropperContainerSet& Set() { return *manager->CurrentDropperContainerSet(); }
@@ -62,7 +66,15 @@ protected:
         ApplicationOptions options;
         options.seed = 2024;
         options.firstScene = "Brannock";
+        options.preferenceFile = PreferenceFile();
+        std::filesystem::remove(options.preferenceFile);
         return options;
+    }
+    /// A store of the test's own, so records and switches start empty and the player's are never touched.
+    static std::filesystem::path PreferenceFile() {
+        return std::filesystem::temp_directory_path() /
+               (std::string("vekt-brannock-") + ::testing::UnitTest::GetInstance()->current_test_info()->name() +
+                ".sqlite3");
     }
 
     Application app{Options()};

@@ -5,6 +5,7 @@
 #include "platform/core/Random.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/Transform.h"
+#include "playfield/Door.h"
 
 namespace vekt {
 namespace {
@@ -62,5 +63,30 @@ TEST_F(LevelProbeTest, Games) {
     }
 }
 
+}  // namespace
+}  // namespace vekt
+namespace vekt {
+namespace {
+TEST_F(LevelProbeTest, Aim) {
+    const char* name = std::getenv("PROBE_AIM");
+    if (!name) GTEST_SKIP();
+    Install(std::string("prefabs/levels/") + name + ".json");
+    dropper->positionVariation = 0;
+    const float x = Env("AX", 0) / 10.0f, y = Env("AY", 20) / 10.0f, z = Env("AZ", 0) / 10.0f;
+    AimAt(set->GetContainer()->transform().position() + Vector3{x, y, z});
+    std::vector<Door*> doors;
+    level->GetComponentsInChildren(doors);
+    const int n = Env("AN", 1);
+    for (int f = 0; f < 60 * 80; ++f) {
+        if (dropped < n && dropper->Status() == Dropper::DropperStatus::Ready) dropper->DropRandomBall(0.5f);
+        app.Frame();
+        if (f % 120 == 0) {
+            std::printf("[aim] f=%d dropped=%d collected=%d doors:", f, dropped, collected);
+            for (Door* d : doors) std::printf(" %d(%.2f,%.2f)", static_cast<int>(d->CurrentStatus()), d->transform().localPosition().y, d->transform().localPosition().z);
+            std::printf("\n");
+        }
+    }
+    std::printf("[aim] collected=%d\n", collected);
+}
 }  // namespace
 }  // namespace vekt

@@ -103,6 +103,15 @@ TEST_F(CountersTest, CountDownKeepsCountingButStopsFadingWhileTheClockIsStopped)
     EXPECT_EQ(counter->GetColor().a, 1.0f);  // a new number starts in full colour
 }
 
+TEST_F(CountersTest, AFadeTimeOfZeroShowsTheFadedColourAtOnce) {
+    auto* timer = Get<CountDownDigitCounter>("Timer");
+    app.Frame();
+    timer->flashOnDuration = 0.0f;
+    timer->StartTimer(3.0f);
+    app.StepFrames(2);
+    EXPECT_EQ(counter->GetColor().a, timer->targetOffAlpha);
+}
+
 TEST_F(CountersTest, FlashBlinksOnGameTimeAndRestoresTheCountersOwnColour) {
     app.Frame();
     counter->FlashColor(Color::Red(), 0.2f, 0.2f, 1.5f);

@@ -275,9 +275,10 @@ def ridge_floor(w, d, tilt):
     return [sloped_floor("FloorPosX", w, d, tilt, "+x", w / 2), sloped_floor("FloorNegX", w, d, tilt, "-x", w / 2)]
 
 
-def weir(span, sill, height=1.0, margin=0.35, along=0.0):
-    """A wide opening over most of a wall of inner length span."""
-    return Opening(along, sill, sill + height, span - 2 * margin)
+def weir(span, sill, top=2.6, margin=0.35, along=0.0):
+    """A wide opening over most of a wall of inner length span, from its sill almost up to the wall's top, so the
+    whole pile above the sill can run out."""
+    return Opening(along, sill, top, span - 2 * margin)
 
 
 def sill_detector(name, yaw, offset, o, depth=0.6, top=3.0):
@@ -309,8 +310,8 @@ def hinges():
     bridge = weir(w, 0.5)
     # Each side wall's opening lies at its end by the drawbridge: the -x wall's Z runs towards -z, the +x
     # wall's towards +z.
-    slide = Opening(d / 2 - 0.8, 0.6, 1.6, 1.2)
-    swing = Opening(-(d / 2 - 0.8), 0.6, 1.6, 1.2)
+    slide = Opening(d / 2 - 0.8, 0.6, 2.4, 1.2)
+    swing = Opening(-(d / 2 - 0.8), 0.6, 2.4, 1.2)
     body = [sloped_floor("Floor", w, d, 9.0, "-z")]
     body += box_walls(w, d, 3.0, {"-x": [slide], "+x": [swing], "-z": [bridge]})
     body += [sliding_door("DoorSlide", YAW["-x"], half("-x", w, d), slide, direction="up"),
@@ -334,7 +335,7 @@ def slope():
     # The floor's surface runs from +drop at +x to -drop at -x.
     floor_ = solid("Floor", [0, -WALL / 2, 0], [w / math.cos(math.radians(tilt)) + 2 * WALL, WALL, d + 2 * WALL],
                    "container_floor", rotation=[0, 0, tilt])
-    door = Opening(w / 2 - 1.2, -drop + 0.5, -drop + 1.5, 2.0)  # along the +z wall, whose Z runs towards -x
+    door = Opening(w / 2 - 1.2, -drop + 0.5, 2.6, 2.0)  # along the +z wall, whose Z runs towards -x
     body = [floor_] + box_walls(w, d, 3.0, {"+z": [door]})
     body += [sliding_door("Door", YAW["+z"], half("+z", w, d), door),
              sill_detector("Detector", YAW["+z"], half("+z", w, d), door, depth=1.0)]
@@ -347,8 +348,8 @@ def twin():
     its door, which opens at the second chamber's own overflow."""
     w, d = 6.0, 2.4
     divider = 0.4  # the divider's face towards the first chamber
-    inner = weir(d, 0.3, height=1.2, margin=0.2)
-    exit_ = weir(d, 0.3, height=1.4, margin=0.2)
+    inner = weir(d, 0.3, top=1.8, margin=0.2)
+    exit_ = weir(d, 0.3, margin=0.2)
     body = [sloped_floor("FloorFirst", w, d, 8.0, "+x", w / 2 + divider, divider)]
     body.append(sloped_floor("FloorSecond", w, d, 8.0, "+x", w / 2 - divider - WALL))
     body += box_walls(w, d, 3.0, {"+x": [exit_]})

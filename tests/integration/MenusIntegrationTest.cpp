@@ -1,0 +1,92 @@
+#include <set>
+
+#include "BrannockFixture.h"
+#include "platform/widgets/Text.h"
+#include "records/ScoreRudeRuru.h"
+#include "ui/MenuConfirmation.h"
+#include "ui/MenuPause.h"
+#include "ui/MenuResults.h"
+
+namespace vekt {
+namespace {
+
+const std::string kUi = "Interface/";
+
+template <class T>
+T* Find(Application& app, const std::string& path) {
+    GameObject* object = app.Scenes().Find(path);
+    return object ? object->GetComponent<T>() : nullptr;
+}
+
+TEST_F(BrannockTest, AWholeGameRunsFromTheGameTypeMenuToTheResultsAndTheRecords) {
+    manager->startingBallCount = 1;
+    manager->startingShakeCount = 0;
+    StartGame();
+    // One ball never reaches the collector and no shake is left: the level ends with nothing collected, and so
+    // does the game.
+    for (int b = 0; b < manager->BallCount(); ++b) Set().ItemDropped.Invoke();
+    auto* results = Find<MenuResults>(app, kUi + "ResultsMenu");
+    ASSERT_NE(results, nullptr);
+    ASSERT_TRUE(app.StepUntil([&] { return results->IsShown(); }, 60 * 60));
+    app.Frame();
+    const std::string message = Find<Text>(app, kUi + "ResultsMenu/Panel/ResultMessage")->GetText();
+    EXPECT_NE(message.find('0'), std::string::npos) << message;
+    EXPECT_NE(message.find('1'), std::string::npos) << message;
+
+    int levels = 0;
+    int balls = 0;
+    std::string date;
+    for (const char* board : {"Records/ByBallsCollected", "Records/ByLevelsPlayed"}) {
+        auto* records = Find<ScoreRudeRuru>(app, kUi + board);
+        ASSERT_NE(records, nullptr) << board;
+        ASSERT_TRUE(records->Check(0, 1, levels, balls, date)) << board;
+        EXPECT_EQ(levels, 1);
+        EXPECT_EQ(balls, 0);
+    }
+    const Ref<RudeRuruManager> before(manager);
+    ASSERT_TRUE(Widgets::Click(kUi + "ResultsMenu/Panel/BtnRestart"));
+    app.StepFrames(2);
+    EXPECT_FALSE(before);
+    EXPECT_NE(app.Scenes().Find("Game Manager"), nullptr);
+}
+
+TEST_F(BrannockTest, ThePauseMenuStopsTheGameClockAndClosingItGivesItBack) {
+    StartGame();
+    auto* pause = Find<MenuPause>(app, kUi + "PauseMenu");
+    ASSERT_NE(pause, nullptr);
+    for (int frame = 0; frame < 10; ++frame) {
+        VirtualButtons::SetHeld("Cancel", true);
+        app.Frame();
+    }
+    VirtualButtons::ReleaseAll();
+    EXPECT_TRUE(pause->IsShown());
+    EXPECT_EQ(Time::TimeScale(), 0.0f);
+    const double frozen = Time::GameTimeExact();
+    app.StepFrames(30);
+    EXPECT_EQ(Time::GameTimeExact(), frozen);
+    pause->ShowMenu(false);
+    EXPECT_EQ(Time::TimeScale(), 1.0f);
+}
+
+TEST_F(BrannockTest, TheDialogGrantsBonusBallsOnYesAndRefusesOverLimitRequests) {
+    StartGame();
+    auto* dialog = Find<MenuConfirmation>(app, kUi + "ConfirmDialog");
+    ASSERT_NE(dialog, nullptr);
+    const int stock = manager->BallCount();
+    ASSERT_TRUE(Widgets::Click(kUi + "Controls/BonusBallsButton"));
+    EXPECT_TRUE(dialog->IsShown());
+    EXPECT_EQ(dialog->TitleText(), "Add Balls");
+    app.Frame();
+    ASSERT_TRUE(Widgets::Click(kUi + "ConfirmDialog/Panel/BtnYes"));
+    EXPECT_FALSE(dialog->IsShown());
+    EXPECT_EQ(manager->BallCount(), stock + manager->bonusBallCountRequested);
+    EXPECT_EQ(Time::TimeScale(), 1.0f);
+
+    // Past the counters' limit the request is refused without a dialog.
+    for (int b = 0; b < 990; ++b) Set().ItemDropped.Invoke();
+    ASSERT_TRUE(Widgets::Click(kUi + "Controls/BonusBallsButton"));
+    EXPECT_FALSE(dialog->IsShown());
+}
+
+}  // namespace
+}  // namespace vekt
