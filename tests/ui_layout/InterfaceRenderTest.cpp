@@ -8,19 +8,11 @@
 #include <vector>
 
 #include "InterfaceLab.h"
+#include "platform/render/PngFile.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/widgets/RectTransform.h"
 #include "startup/LocalizationManager.h"
 #include "ui/MenuPause.h"
-
-#define STB_IMAGE_STATIC
-#define STB_IMAGE_IMPLEMENTATION
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wunused-function"
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#pragma GCC diagnostic ignored "-Wsign-compare"
-#include <stb/stb_image.h>
-#pragma GCC diagnostic pop
 
 namespace vekt {
 
@@ -34,11 +26,10 @@ struct Shot {
 
     static Shot Read(const std::filesystem::path& path) {
         Shot s;
-        int channels = 0;
-        unsigned char* data = stbi_load(path.string().c_str(), &s.width, &s.height, &channels, 4);
-        if (data) {
-            s.rgba.assign(data, data + static_cast<std::size_t>(s.width) * s.height * 4);
-            stbi_image_free(data);
+        if (auto image = ReadImageFile(path)) {
+            s.width = image->width;
+            s.height = image->height;
+            s.rgba = std::move(image->rgba);
         }
         return s;
     }

@@ -344,35 +344,34 @@ def slope():
 
 
 def twin():
-    """Two chambers: items fill the first up to the inner door's sill, spill into the second and leave it by
-    its door, which opens at the second chamber's own overflow."""
+    """Two chambers: items fill the first up to the inner door's sill, spill into the second, whose floor runs
+    steeply down to the exit door, and leave the container there."""
     w, d = 6.0, 2.4
-    divider = 0.4  # the divider's face towards the first chamber
-    inner = weir(d, 0.3, top=1.8, margin=0.2)
-    exit_ = weir(d, 0.3, margin=0.2)
+    divider = 0.8  # the divider's face towards the first chamber
+    inner = weir(d, 0.95, margin=0.2)
+    exit_ = Opening(0.0, 0.0, 1.4, d - 0.4)
     body = [sloped_floor("FloorFirst", w, d, 8.0, "+x", w / 2 + divider, divider)]
-    body.append(sloped_floor("FloorSecond", w, d, 8.0, "+x", w / 2 - divider - WALL))
+    body.append(sloped_floor("FloorSecond", w, d, 16.0, "+x", w / 2 - divider - WALL))
     body += box_walls(w, d, 3.0, {"+x": [exit_]})
     body += [wall("Divider", 0, divider, d, 3.0, [inner]),
-             drawbridge("DoorInner", 0, divider, inner),
+             sliding_door("DoorInner", 0, divider, inner, direction="side"),
              sliding_door("DoorExit", YAW["+x"], half("+x", w, d), exit_),
-             sill_detector("DetectorInner", 0, divider, inner),
-             sill_detector("DetectorExit", YAW["+x"], half("+x", w, d), exit_)]
+             sill_detector("DetectorInner", 0, divider, inner, depth=0.4),
+             detector("DetectorExit", YAW["+x"], half("+x", w, d), exit_, depth=1.0)]
     sets = [group(B + "FrameDetectorInner/DetectorInner", [B + "FrameDoorInner/DoorInner"]),
             group(B + "FrameDetectorExit/DetectorExit", [B + "FrameDoorExit/DoorExit"])]
-    return level("LEVEL_NAME_TWIN", body, sets, [ball_kind((0.45, 0.85))], drop_point=(-0.5, 0, 0),
+    return level("LEVEL_NAME_TWIN", body, sets, [ball_kind((0.45, 0.85))], drop_point=(-1.0, 0, 0),
                  camera=(0, 10.5, -11.5))
 
 
 def funnel():
-    """A narrow funnel over a short chute with a door in its side above the chute's floor: the chute and the
-    funnel's throat must fill up before the balls reach the detector in the throat, and then only what lies
-    above the door's sill runs out."""
+    """A narrow funnel over a short dead-end chute; the door is a wide opening in the straight rim above the
+    funnel's slopes, so the chute and the whole funnel must fill before anything can leave."""
     neck = 1.4        # inner width of the chute
-    chute = 1.3       # chute height; the funnel starts at its top
-    top = 5.0         # inner width at the funnel's rim
-    rise = 1.8        # height of the sloped part
-    rim = 1.0         # straight rim above the slope
+    chute = 0.6       # chute height; the funnel starts at its top
+    top = 3.4         # inner width at the funnel's rim
+    rise = 1.0        # height of the sloped part
+    rim = 1.6         # straight rim above the slope
     run = (top - neck) / 2
     angle = math.degrees(math.atan2(rise, run))
     length = math.hypot(run, rise) + 0.2
@@ -388,33 +387,28 @@ def funnel():
         body.append(node("Frame" + name, rotation=[0, yaw, 0], children=[
             solid(name, centre, [length, WALL, top + 2 * WALL], "funnel", "physics/glass.json",
                   rotation=[0, 0, angle])]))
-    # Three chute walls; the fourth side, towards +x, holds the door.
-    for name, yaw in (("ChuteNegZ", 90), ("ChuteNegX", 180), ("ChutePosZ", 270)):
+    # The chute's four walls and its floor.
+    for name, yaw in (("ChutePosX", 0), ("ChuteNegZ", 90), ("ChuteNegX", 180), ("ChutePosZ", 270)):
         body.append(node("Frame" + name, rotation=[0, yaw, 0], children=[
             solid(name, [neck / 2 + WALL / 2, (chute - 0.6) / 2, 0], [WALL, chute + 0.6, neck + 2 * WALL], "funnel",
                   "physics/glass.json")]))
-    door = Opening(0.0, 0.8, chute - 0.05, neck)
-    body.append(wall("ChutePosX", 0, neck / 2, neck + 2 * WALL, chute, [door], material="funnel"))
-    # A chute floor sloping down towards the door, so a shake rolls what lies on it to the sill.
-    tilt = 8.0
-    body.append(solid("ChuteFloor", [0, -WALL / 2, 0], [neck / math.cos(math.radians(tilt)) + 2 * WALL, WALL,
-                                                        neck + 2 * WALL], "container_floor", rotation=[0, 0, -tilt]))
-    body += box_walls(top, top, chute + rise + rim, {})
-    # Rim walls reach down only to the top of the slope.
+    body.append(solid("ChuteFloor", [0, -WALL / 2, 0], [neck + 2 * WALL, WALL, neck + 2 * WALL], "container_floor"))
+    lo = chute + rise - 0.2   # the rim walls reach down only to the top of the slope
+    hi = chute + rise + rim
+    door = weir(top, chute + rise - 0.05, top=hi - 0.3)
+    body += box_walls(top, top, hi, {"+x": [door]})
     for w in body[-4:]:
         for part in w["children"]:
-            lo = chute + rise - 0.2
-            hi = chute + rise + rim
-            part["position"][1] = r((lo + hi) / 2)
-            part["scale"][1] = r(hi - lo)
-    body.append(sliding_door("Door", 0, neck / 2, door, direction="side"))
-    # The detector lies on the +x slope, away from the stream that falls in by the -x slope, so only a funnel
-    # filled up to it opens the door.
-    body.append(trigger("Detector", [1.2, chute + 0.85, 0], [1.0, 0.5, 2.0], "OverflowDetector"))
-    sets = [group(B + "Detector", [B + "FrameDoor/Door"])]
-    return level("LEVEL_NAME_FUNNEL", body, sets, [ball_kind((0.4, 0.8))], container_top=chute + rise + rim,
-                 drop_point=(-0.7, 0, 0),
-                 look=(0, 1.5, 0), camera=(0, 10.5, -10.5))
+            bottom = part["position"][1] - part["scale"][1] / 2
+            upper = part["position"][1] + part["scale"][1] / 2
+            if bottom < lo:
+                part["position"][1] = r((lo + upper) / 2)
+                part["scale"][1] = r(upper - lo)
+    body.append(sliding_door("Door", 0, top / 2, door, direction="side"))
+    body.append(sill_detector("Detector", 0, top / 2, door, depth=0.4, top=hi))
+    sets = [group(B + "FrameDetector/Detector", [B + "FrameDoor/Door"])]
+    return level("LEVEL_NAME_FUNNEL", body, sets, [ball_kind((0.4, 0.8))], container_top=hi,
+                 drop_point=(0.8, 0, 0), look=(0, 1.5, 0), camera=(0, 10.5, -10.5))
 
 
 def mixed():

@@ -3,23 +3,9 @@
 #include <cstdio>
 #include <map>
 
+#include "platform/render/PngFile.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Folders.h"
-
-// Kept private to this file so it cannot clash with another part of the program that builds stb_image.
-#define STB_IMAGE_STATIC
-#define STB_IMAGE_IMPLEMENTATION
-#define STBI_ONLY_PNG
-#if defined(__GNUC__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wunused-function"
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#pragma GCC diagnostic ignored "-Wsign-compare"
-#endif
-#include <stb/stb_image.h>
-#if defined(__GNUC__)
-#pragma GCC diagnostic pop
-#endif
 
 namespace vekt {
 
@@ -42,20 +28,15 @@ std::shared_ptr<const Sprite> Sprite::Load(const std::string& assetPath, std::st
     if (!bytes) {
         fault = "no sprite \"" + assetPath + "\"";
     } else {
-        int w = 0;
-        int h = 0;
-        int channels = 0;
-        unsigned char* data = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes->data()),
-                                                    static_cast<int>(bytes->size()), &w, &h, &channels, 4);
-        if (!data) {
+        auto image = DecodeImage(*bytes);
+        if (!image) {
             fault = "sprite \"" + assetPath + "\" is not a readable PNG";
         } else {
             sprite = std::make_shared<Sprite>();
             sprite->name = assetPath;
-            sprite->width = w;
-            sprite->height = h;
-            sprite->pixels.assign(data, data + static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
-            stbi_image_free(data);
+            sprite->width = image->width;
+            sprite->height = image->height;
+            sprite->pixels = std::move(image->rgba);
         }
     }
     if (!sprite) {

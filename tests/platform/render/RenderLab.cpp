@@ -2,14 +2,7 @@
 
 #include <filesystem>
 
-#define STB_IMAGE_STATIC
-#define STB_IMAGE_IMPLEMENTATION
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wunused-function"
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#pragma GCC diagnostic ignored "-Wsign-compare"
-#include <stb/stb_image.h>
-#pragma GCC diagnostic pop
+#include "platform/render/PngFile.h"
 
 namespace vekt {
 
@@ -24,11 +17,11 @@ float Picture::Luma(int x, int y) const {
 
 Picture Picture::Read(const std::string& path) {
     Picture p;
-    int channels = 0;
-    unsigned char* data = stbi_load(path.c_str(), &p.width, &p.height, &channels, 4);
-    if (!data) return p;
-    p.rgba.assign(data, data + static_cast<std::size_t>(p.width) * p.height * 4);
-    stbi_image_free(data);
+    if (auto image = ReadImageFile(path)) {
+        p.width = image->width;
+        p.height = image->height;
+        p.rgba = std::move(image->rgba);
+    }
     return p;
 }
 

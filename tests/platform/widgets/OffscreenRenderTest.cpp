@@ -7,17 +7,8 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Text.h"
+#include "platform/render/PngFile.h"
 #include "platform/widgets/WidgetRenderer.h"
-
-#define STB_IMAGE_STATIC
-#define STB_IMAGE_IMPLEMENTATION
-#define STBI_ONLY_PNG
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wunused-function"
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#pragma GCC diagnostic ignored "-Wsign-compare"
-#include <stb/stb_image.h>
-#pragma GCC diagnostic pop
 
 namespace vekt {
 
@@ -48,10 +39,9 @@ constexpr const char* kShowcase = R"({"objects":[{"name":"Canvas",
 struct Picture {
     int width = 0;
     int height = 0;
-    unsigned char* pixels = nullptr;
-    ~Picture() { stbi_image_free(pixels); }
+    std::vector<unsigned char> pixels;
     // y counts up from the bottom, as screen positions do.
-    const unsigned char* At(int x, int y) const { return pixels + ((height - 1 - y) * width + x) * 4; }
+    const unsigned char* At(int x, int y) const { return pixels.data() + ((height - 1 - y) * width + x) * 4; }
 };
 
 class OffscreenRenderTest : public WidgetLab {
@@ -65,9 +55,11 @@ protected:
     void Shoot(Picture& picture, const std::string& name) {
         const auto path = std::filesystem::path(::testing::TempDir()) / ("vekt-widgets-" + name + ".png");
         ASSERT_TRUE(app.Renderer()->SaveScreenshot(path));
-        int channels = 0;
-        picture.pixels = stbi_load(path.string().c_str(), &picture.width, &picture.height, &channels, 4);
-        ASSERT_NE(picture.pixels, nullptr);
+        auto image = ReadImageFile(path);
+        ASSERT_TRUE(image);
+        picture.width = image->width;
+        picture.height = image->height;
+        picture.pixels = std::move(image->rgba);
         ASSERT_EQ(picture.width, 540);
         ASSERT_EQ(picture.height, 960);
     }
