@@ -2,6 +2,10 @@
 # An executable links the whole closure of the areas it names, each one directly.
 
 set(VEKT_WARNINGS -Wall -Wextra -Wpedantic)
+# GCC 12 reports overlapping copies inside its own std::string code when optimising (GCC bug 105329).
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  list(APPEND VEKT_WARNINGS -Wno-restrict)
+endif()
 
 function(vekt_warnings target)
   target_compile_options(${target} PRIVATE ${VEKT_WARNINGS})

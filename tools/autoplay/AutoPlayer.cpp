@@ -7,6 +7,8 @@
 #include "platform/app/Application.h"
 #include "platform/core/WallClock.h"
 #include "platform/input/VirtualButtons.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/storage/PreferenceStore.h"
@@ -25,6 +27,12 @@ const char* const kScene = "Brannock";
 const char* const kLanguageKey = "Screen_Language";
 const std::string kInterface = "Interface/";
 constexpr int kMenuWaitFrames = 600;
+
+/// "game03" or "level12": two digits at least, so the files sort in play order.
+std::string Numbered(const char* word, int n) {
+    const std::string digits = std::to_string(n);
+    return word + std::string(digits.size() < 2 ? "0" : "") + digits;
+}
 
 /// The object path of the level menu's button for a level index.
 std::string LevelButton(int level) {
@@ -45,18 +53,43 @@ AutoPlayer::AutoPlayer(AutoplayOptions options, std::ostream& out, std::ostream&
     // Through the start-up scene, as a player starts the game: it loads the stored language.
     app.firstScene = kStartScene;
     app.preferenceFile = preferenceFile_;
+    // The screen size the interface lays itself out for, with pictures or without.
+    app.windowWidth = options_.width;
+    app.windowHeight = options_.height;
     app_ = std::make_unique<Application>(app);
+    if (!options_.screenshots.empty()) {
+        renderer_ = std::make_unique<RenderSystem>();
+        if (renderer_->OpenWindow("vekt-autoplay", options_.width, options_.height)) {
+            RenderSystem::SetCurrent(renderer_.get());
+        } else {
+            renderer_.reset();
+        }
+    }
     PreferenceStore::Current().SetInt(kLanguageKey, options_.language);
 }
 
 AutoPlayer::~AutoPlayer() {
+    // The scene's widgets draw through the window, so they go first.
     app_.reset();
+    renderer_.reset();
     std::error_code ignored;
     std::filesystem::remove(preferenceFile_, ignored);
     std::filesystem::remove(preferenceFile_.string() + "-journal", ignored);
 }
 
 int AutoPlayer::Run() {
+    if (!options_.screenshots.empty()) {
+        if (!renderer_) {
+            err_ << "vekt-autoplay: no window to draw into (try SDL_VIDEODRIVER=offscreen)\n";
+            return 1;
+        }
+        std::error_code error;
+        std::filesystem::create_directories(options_.screenshots, error);
+        if (error) {
+            err_ << "vekt-autoplay: cannot make " << options_.screenshots << ": " << error.message() << "\n";
+            return 1;
+        }
+    }
     const auto errors = app_->LoadFirstScene();
     if (!errors.empty()) {
         for (const auto& e : errors) err_ << "vekt-autoplay: " << e.ToString() << "\n";
@@ -79,16 +112,27 @@ RudeRuruManager* AutoPlayer::FindManager() const {
     return nullptr;
 }
 
-bool AutoPlayer::ClickWhenShown(const std::string& path) {
-    // A menu wires its buttons in its first frame after it opens, so the click waits one frame past showing.
+bool AutoPlayer::WaitUntilShown(const std::string& path) {
+    // A menu wires its buttons in its first frame after it opens, so the wait goes one frame past showing.
     bool seen = false;
     for (int frame = 0; frame < kMenuWaitFrames; ++frame) {
         GameObject* object = app_->Scenes().Find(path);
         const bool shown = object && object->activeInHierarchy();
-        if (shown && seen) return Widgets::Click(path);
+        if (shown && seen) return true;
         seen = shown;
         app_->Frame();
     }
+    return false;
+}
+
+bool AutoPlayer::ClickWhenShown(const std::string& path) { return WaitUntilShown(path) && Widgets::Click(path); }
+
+bool AutoPlayer::SaveShot(const std::string& name) {
+    if (options_.screenshots.empty()) return true;
+    const std::filesystem::path path = options_.screenshots / (name + ".png");
+    renderer_->Render(app_->Physics().InterpolationAlpha());
+    if (renderer_->SaveScreenshot(path)) return true;
+    err_ << "vekt-autoplay: cannot write " << path << "\n";
     return false;
 }
 
@@ -115,6 +159,7 @@ int AutoPlayer::PlayGame(int game) {
     Ref<RudeRuruManager> managerRef(manager);
     manager->LevelFinished.AddListener(*manager, [this, manager, game] { OnLevelFinished(*manager, game); });
     levelsFinished_ = 0;
+    levelInGame_ = 0;
     gameOver_.reset();
     if (!StartGame() || !manager->CurrentDropperContainerSet()) {
         err_ << "vekt-autoplay: game " << game << " did not start a level\n";
@@ -135,6 +180,10 @@ int AutoPlayer::PlayGame(int game) {
         if (!managerRef) {
             err_ << "vekt-autoplay: the game manager went away during game " << game << "\n";
             return 1;
+        }
+        if (levelShotDue_) {
+            levelShotDue_ = false;
+            if (!SaveShot(Numbered("game", game) + "-" + Numbered("level", levelInGame_) + "-start")) return 1;
         }
         if (manager->LevelPlayed() != levelPlayedSeen_ && !gameOver_) {
             if (!ClickWhenShown(startButton)) {
@@ -157,12 +206,19 @@ int AutoPlayer::PlayGame(int game) {
     out_ << PlayLog::Format(*gameOver_) << "\n" << std::flush;
     VirtualButtons::ReleaseAll();
     // The results screen's restart button builds the scene anew; a game stopped at --max-levels has no results
-    // screen, so the manager restarts it as that button would.
+    // screen, so its last picture is its last frame of play, and the manager restarts it as that button would.
+    const std::string endShot = Numbered("game", game) + "-end";
     if (manager->BallsCollected() > 0) {
+        if (!SaveShot(endShot)) return 1;
         manager->Restart();
-    } else if (!ClickWhenShown(kInterface + "ResultsMenu/Panel/BtnRestart")) {
-        err_ << "vekt-autoplay: the results menu did not open after game " << game << "\n";
-        return 1;
+    } else {
+        const std::string restart = kInterface + "ResultsMenu/Panel/BtnRestart";
+        const bool shown = WaitUntilShown(restart);
+        if (shown && !SaveShot(endShot)) return 1;
+        if (!shown || !Widgets::Click(restart)) {
+            err_ << "vekt-autoplay: the results menu did not open after game " << game << "\n";
+            return 1;
+        }
     }
     app_->Frame();
     return 0;
@@ -170,6 +226,8 @@ int AutoPlayer::PlayGame(int game) {
 
 void AutoPlayer::BeginLevel(RudeRuruManager& manager) {
     levelPlayedSeen_ = manager.LevelPlayed();
+    ++levelInGame_;
+    levelShotDue_ = true;
     // Read before the first drop: the stock then holds the carried-over balls plus the bonus.
     ballStock_ = manager.BallCount() - manager.BallBonus();
     levelStart_ = Time::GameTimeExact();

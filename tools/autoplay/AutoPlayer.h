@@ -12,6 +12,7 @@
 namespace vekt {
 
 class Application;
+class RenderSystem;
 class RudeRuruManager;
 
 /// Plays whole games of the "Brannock" scene headless, pressing the virtual buttons as a person would, and
@@ -37,8 +38,13 @@ private:
 
     int PlayGame(int game);
     RudeRuruManager* FindManager() const;
+    /// Steps frames until the widget at path is shown and has had its first frame; false if it never is.
+    bool WaitUntilShown(const std::string& path);
     /// Clicks the widget at path once it is there to be clicked, stepping frames meanwhile; false if it never is.
     bool ClickWhenShown(const std::string& path);
+    /// Draws the frame just run and writes it into the screenshot folder, if there is one; false (with a message)
+    /// when it cannot.
+    bool SaveShot(const std::string& name);
     bool StartGame();
     void PressButtons(RudeRuruManager& manager);
     void OnLevelFinished(RudeRuruManager& manager, int game);
@@ -50,8 +56,13 @@ private:
     std::ostream& err_;
     std::filesystem::path preferenceFile_;
     std::unique_ptr<Application> app_;
+    /// The offscreen window of --screenshots. Only the frames kept are drawn: a software rasteriser drawing
+    /// every frame would make a game many times slower.
+    std::unique_ptr<RenderSystem> renderer_;
 
     int levelsFinished_ = 0;
+    int levelInGame_ = 0;          ///< Ordinal of the level being played in the current game, from 1.
+    bool levelShotDue_ = false;    ///< The next frame drawn is the level's first in play.
     int levelPlayedSeen_ = 0;
     int ballStock_ = 0;
     double levelStart_ = 0.0;

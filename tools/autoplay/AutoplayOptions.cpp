@@ -14,11 +14,22 @@ bool ReadNumber(std::string_view text, T& out, T minimum) {
     out = value;
     return true;
 }
+
+bool ReadSize(std::string_view text, int& width, int& height) {
+    const auto x = text.find('x');
+    if (x == std::string_view::npos) return false;
+    int w = 0;
+    int h = 0;
+    if (!ReadNumber(text.substr(0, x), w, 1) || !ReadNumber(text.substr(x + 1), h, 1)) return false;
+    width = w;
+    height = h;
+    return true;
+}
 }  // namespace
 
 const char* AutoplayOptions::Usage() {
     return "usage: vekt-autoplay [--games N] [--seed S] [--game-type sequential|randomized|single] [--level K]\n"
-           "                     [--max-levels M] [--language en|zh|jp]";
+           "                     [--max-levels M] [--language en|zh|jp] [--screenshots DIR] [--size WxH]";
 }
 
 std::optional<AutoplayOptions> AutoplayOptions::Parse(int argc, char** argv, std::string* error) {
@@ -49,6 +60,11 @@ std::optional<AutoplayOptions> AutoplayOptions::Parse(int argc, char** argv, std
             } else {
                 ok = false;
             }
+        } else if (name == "--screenshots") {
+            o.screenshots = std::filesystem::path(value);
+            ok = !value.empty();
+        } else if (name == "--size") {
+            ok = ReadSize(value, o.width, o.height);
         } else if (name == "--language") {
             if (value == "en") {
                 o.language = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -16,6 +17,10 @@ struct AutoplayOptions {
     int level = 0;        ///< First level of a single-selection game.
     int maxLevels = 50;   ///< A game still going after this many levels is ended.
     int language = 0;     ///< 0 English, 1 Chinese, 2 Japanese.
+    /// Where the pictures of each level's start and each game's end go; empty: none, and no window is opened.
+    std::filesystem::path screenshots;
+    int width = 540;      ///< Size of the offscreen window the pictures are drawn in.
+    int height = 960;
 
     /// Reads the command line; nullopt with a message in *error on a bad one.
     static std::optional<AutoplayOptions> Parse(int argc, char** argv, std::string* error);

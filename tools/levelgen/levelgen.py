@@ -31,7 +31,7 @@ MATERIALS = {
     "cube_wood": {"color": [0.72, 0.52, 0.3, 1], "roughness": 0.8},
     "cube_teal": {"color": [0.1, 0.62, 0.62, 1], "roughness": 0.6},
     "container_floor": {"color": [0.82, 0.84, 0.88, 1], "roughness": 0.7},
-    "container_wall": {"color": [0.62, 0.78, 0.92, 1], "roughness": 0.3, "metallic": 0.1},
+    "container_wall": {"color": [0.62, 0.78, 0.92, 0.45], "roughness": 0.3, "metallic": 0.1},
     "door": {"color": [0.95, 0.45, 0.2, 1], "roughness": 0.4, "metallic": 0.4},
     "funnel": {"color": [0.7, 0.72, 0.8, 1], "roughness": 0.25, "metallic": 0.6},
     "ground": {"color": [0.24, 0.27, 0.32, 1], "roughness": 0.9},
@@ -208,7 +208,7 @@ def cube_kind(scale=(0.45, 0.8)):
 # that would throw the balls out over the walls. The body therefore hangs under a frame scaled down by JOLT and
 # is scaled back up itself, so its parts keep their size while a jolt moves it only JOLT times as far and fast.
 # Tilts are angles and keep their full strength.
-JOLT = 0.15
+JOLT = 0.1
 
 
 def level(name_id, body, detector_sets, kinds, drop_point=(0, 0, 0), container_top=3.0, look=(0, 1.0, 0),
@@ -281,10 +281,11 @@ def weir(span, sill, top=2.6, margin=0.35, along=0.0):
     return Opening(along, sill, top, span - 2 * margin)
 
 
-def sill_detector(name, yaw, offset, o, depth=0.6, top=3.0):
-    """The detector of a door, from its sill up to the top of the walls: a ball arriving on the pile by the door
-    enters it even while the balls below lie still in it."""
-    return detector(name, yaw, offset, o, depth=depth, height=top - o.bottom, below=0.0)
+def sill_detector(name, yaw, offset, o, depth=0.6, top=3.0, above=0.35):
+    """The detector of a door, from a little over its sill up to the top of the walls: a ball rolling on the
+    floor stays below it, and a ball arriving on the pile by the door enters it even while the balls below lie
+    still in it."""
+    return detector(name, yaw, offset, o, depth=depth, height=top - o.bottom, below=-above)
 
 
 def high_low():
@@ -307,11 +308,11 @@ def hinges():
     """A floor sloping down to a drawbridge, with a sliding door and a swing door in the side walls by the
     drawbridge's corners, each opened by its own detector over its sill."""
     w, d = 4.0, 2.6
-    bridge = weir(w, 0.5)
+    bridge = weir(w, 0.75)
     # Each side wall's opening lies at its end by the drawbridge: the -x wall's Z runs towards -z, the +x
     # wall's towards +z.
-    slide = Opening(d / 2 - 0.8, 0.6, 2.4, 1.2)
-    swing = Opening(-(d / 2 - 0.8), 0.6, 2.4, 1.2)
+    slide = Opening(d / 2 - 0.8, 0.85, 2.4, 1.2)
+    swing = Opening(-(d / 2 - 0.8), 0.85, 2.4, 1.2)
     body = [sloped_floor("Floor", w, d, 9.0, "-z")]
     body += box_walls(w, d, 3.0, {"-x": [slide], "+x": [swing], "-z": [bridge]})
     body += [sliding_door("DoorSlide", YAW["-x"], half("-x", w, d), slide, direction="up"),
@@ -323,7 +324,7 @@ def hinges():
     sets = [group(B + "FrameDetectorSlide/DetectorSlide", [B + "FrameDoorSlide/DoorSlide"]),
             group(B + "FrameDetectorSwing/DetectorSwing", [B + "FrameDoorSwing/DoorSwing"]),
             group(B + "FrameDetectorBridge/DetectorBridge", [B + "FrameDoorBridge/DoorBridge"])]
-    return level("LEVEL_NAME_HINGES", body, sets, [ball_kind()], drop_point=(0, 0, -0.4))
+    return level("LEVEL_NAME_HINGES", body, sets, [ball_kind()], drop_point=(0, 0, -0.1))
 
 
 def slope():
@@ -348,7 +349,7 @@ def twin():
     steeply down to the exit door, and leave the container there."""
     w, d = 6.0, 2.4
     divider = 0.8  # the divider's face towards the first chamber
-    inner = weir(d, 0.95, margin=0.2)
+    inner = weir(d, 0.85, margin=0.2)
     exit_ = Opening(0.0, 0.0, 1.4, d - 0.4)
     body = [sloped_floor("FloorFirst", w, d, 8.0, "+x", w / 2 + divider, divider)]
     body.append(sloped_floor("FloorSecond", w, d, 16.0, "+x", w / 2 - divider - WALL))
@@ -368,9 +369,9 @@ def funnel():
     """A narrow funnel over a short dead-end chute; the door is a wide opening in the straight rim above the
     funnel's slopes, so the chute and the whole funnel must fill before anything can leave."""
     neck = 1.4        # inner width of the chute
-    chute = 0.6       # chute height; the funnel starts at its top
-    top = 3.4         # inner width at the funnel's rim
-    rise = 1.0        # height of the sloped part
+    chute = 0.4       # chute height; the funnel starts at its top
+    top = 3.0         # inner width at the funnel's rim
+    rise = 0.9        # height of the sloped part
     rim = 1.6         # straight rim above the slope
     run = (top - neck) / 2
     angle = math.degrees(math.atan2(rise, run))
@@ -408,21 +409,21 @@ def funnel():
     body.append(sill_detector("Detector", 0, top / 2, door, depth=0.4, top=hi))
     sets = [group(B + "FrameDetector/Detector", [B + "FrameDoor/Door"])]
     return level("LEVEL_NAME_FUNNEL", body, sets, [ball_kind((0.4, 0.8))], container_top=hi,
-                 drop_point=(0.8, 0, 0), look=(0, 1.5, 0), camera=(0, 10.5, -10.5))
+                 drop_point=(0.6, 0, 0), look=(0, 1.5, 0), camera=(0, 10.5, -10.5))
 
 
 def mixed():
     """Balls and cubes in one box over a ridged floor with a door on each side; cubes do not roll, so the pile
     they make holds until the items behind it or a shake push it over a sill."""
     w, d = 2.8, 4.4
-    east = weir(d, 0.6)
-    west = weir(d, 0.6)
+    east = weir(d, 0.75)
+    west = weir(d, 0.75)
     body = ridge_floor(w, d, 10.0)
     body += box_walls(w, d, 3.0, {"+x": [east], "-x": [west]})
     body += [sliding_door("DoorEast", YAW["+x"], half("+x", w, d), east, direction="side"),
              sliding_door("DoorWest", YAW["-x"], half("-x", w, d), west, direction="side"),
-             sill_detector("DetectorEast", YAW["+x"], half("+x", w, d), east),
-             sill_detector("DetectorWest", YAW["-x"], half("-x", w, d), west)]
+             sill_detector("DetectorEast", YAW["+x"], half("+x", w, d), east, depth=0.5),
+             sill_detector("DetectorWest", YAW["-x"], half("-x", w, d), west, depth=0.5)]
     # Either detector opens both doors.
     doors = [B + "FrameDoorEast/DoorEast", B + "FrameDoorWest/DoorWest"]
     sets = [group(B + "FrameDetectorEast/DetectorEast", doors), group(B + "FrameDetectorWest/DetectorWest", doors)]
