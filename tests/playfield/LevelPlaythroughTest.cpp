@@ -96,9 +96,10 @@ TEST_P(LevelPlaythroughTest, AFullStockOverflowsThroughTheDoorsAndLeavesBallsBeh
                 collected, shakes, fastest);
 }
 
-TEST_P(LevelPlaythroughTest, AFewBallsWithoutShakesStayBelowTheDetectors) {
-    if (std::get<1>(GetParam()) == Shakes::TiltsOnly) GTEST_SKIP() << "no shakes at all: one run per level";
-    Install("prefabs/levels/" + std::get<0>(GetParam()) + ".json");
+class LevelSmallStockTest : public LevelTest, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(LevelSmallStockTest, AFewBallsWithoutShakesStayBelowTheDetectors) {
+    Install("prefabs/levels/" + GetParam() + ".json");
     constexpr int kDrops = 6;
     Random& random = Random::Global();
     for (int frame = 0; frame < 60 * 20; ++frame) {
@@ -119,6 +120,9 @@ INSTANTIATE_TEST_SUITE_P(Levels, LevelPlaythroughTest,
                              return std::get<0>(info.param) +
                                     (std::get<1>(info.param) == Shakes::Random ? "_RandomShakes" : "_TiltsOnly");
                          });
+
+INSTANTIATE_TEST_SUITE_P(Levels, LevelSmallStockTest, ::testing::ValuesIn(LevelFiles()),
+                         [](const auto& info) { return info.param; });
 
 }  // namespace
 }  // namespace vekt

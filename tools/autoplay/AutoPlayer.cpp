@@ -34,6 +34,8 @@ std::string Numbered(const char* word, int n) {
     return word + std::string(digits.size() < 2 ? "0" : "") + digits;
 }
 
+std::string EndShotName(int game) { return Numbered("game", game) + "-end"; }
+
 /// The object path of the level menu's button for a level index.
 std::string LevelButton(int level) {
     const std::string number = std::to_string(level + 1);
@@ -53,9 +55,11 @@ AutoPlayer::AutoPlayer(AutoplayOptions options, std::ostream& out, std::ostream&
     // Through the start-up scene, as a player starts the game: it loads the stored language.
     app.firstScene = kStartScene;
     app.preferenceFile = preferenceFile_;
-    // The screen size the interface lays itself out for, with pictures or without.
-    app.windowWidth = options_.width;
-    app.windowHeight = options_.height;
+    if (!options_.screenshots.empty()) {
+        // The screen the interface lays itself out for is the picture's.
+        app.windowWidth = options_.width;
+        app.windowHeight = options_.height;
+    }
     app_ = std::make_unique<Application>(app);
     if (!options_.screenshots.empty()) {
         renderer_ = std::make_unique<RenderSystem>();
@@ -160,6 +164,7 @@ int AutoPlayer::PlayGame(int game) {
     manager->LevelFinished.AddListener(*manager, [this, manager, game] { OnLevelFinished(*manager, game); });
     levelsFinished_ = 0;
     levelInGame_ = 0;
+    cutShort_ = false;
     gameOver_.reset();
     if (!StartGame() || !manager->CurrentDropperContainerSet()) {
         err_ << "vekt-autoplay: game " << game << " did not start a level\n";
@@ -205,16 +210,15 @@ int AutoPlayer::PlayGame(int game) {
     }
     out_ << PlayLog::Format(*gameOver_) << "\n" << std::flush;
     VirtualButtons::ReleaseAll();
-    // The results screen's restart button builds the scene anew; a game stopped at --max-levels has no results
-    // screen, so its last picture is its last frame of play, and the manager restarts it as that button would.
-    const std::string endShot = Numbered("game", game) + "-end";
-    if (manager->BallsCollected() > 0) {
-        if (!SaveShot(endShot)) return 1;
+    // The results screen's restart button builds the scene anew. A game stopped at --max-levels has no results
+    // screen (its picture was taken as it stopped), so the manager restarts it as that button would.
+    if (cutShort_) {
+        if (!endShotSaved_) return 1;
         manager->Restart();
     } else {
         const std::string restart = kInterface + "ResultsMenu/Panel/BtnRestart";
         const bool shown = WaitUntilShown(restart);
-        if (shown && !SaveShot(endShot)) return 1;
+        if (shown && !SaveShot(EndShotName(game))) return 1;
         if (!shown || !Widgets::Click(restart)) {
             err_ << "vekt-autoplay: the results menu did not open after game " << game << "\n";
             return 1;
@@ -277,9 +281,12 @@ void AutoPlayer::OnLevelFinished(RudeRuruManager& manager, int game) {
 
     const bool goesOn = manager.BallsCollected() > 0;
     if (goesOn && levelsFinished_ < options_.maxLevels) return;
+    cutShort_ = goesOn;
     if (goesOn) {
         err_ << "vekt-autoplay: game " << game << " ended after " << levelsFinished_
              << " levels (--max-levels)\n";
+        // The manager installs the next level right after this signal, so this is the game's last frame.
+        endShotSaved_ = SaveShot(EndShotName(game));
     }
     gameOver_ = GameLine{game, manager.LevelPlayed(), manager.AccumulatedBalls(), WallClock::NowText()};
 }

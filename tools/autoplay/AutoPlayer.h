@@ -63,6 +63,8 @@ private:
     int levelsFinished_ = 0;
     int levelInGame_ = 0;          ///< Ordinal of the level being played in the current game, from 1.
     bool levelShotDue_ = false;    ///< The next frame drawn is the level's first in play.
+    bool cutShort_ = false;        ///< The game was ended at --max-levels, without a results screen.
+    bool endShotSaved_ = false;    ///< The picture of a game cut short could be written.
     int levelPlayedSeen_ = 0;
     int ballStock_ = 0;
     double levelStart_ = 0.0;

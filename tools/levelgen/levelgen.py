@@ -247,10 +247,11 @@ def group(detector_path, door_paths):
 
 B = "Container/Body/"
 
-# Every door of a level is an overflow: a wide opening whose sill lies well above the floor, watched by a
-# detector in the band just over the sill. The floors slope down to the walls that hold the doors, so the balls
-# gather there. A few balls lie on the floor below sill and detector and nothing leaves; only a pile that has
-# grown up to a sill opens its door, and then mostly the balls above the sill spill out.
+# Every door of a level is an overflow: a wide, tall opening whose sill lies well above the floor, watched by a
+# thin detector along the wall from a little over the sill up to the top. The floors slope down to the walls that
+# hold the doors and the balls fall in out of the detectors' reach, so a few balls lie on the floor below sill
+# and detector and nothing leaves; only a pile that has grown up past a sill opens its door, and then the balls
+# above the sill spill out. A shake can still throw a few of a small stock up into a detector.
 
 
 def sloped_floor(name, w, d, tilt, down, span=None, end=None):
@@ -281,7 +282,7 @@ def weir(span, sill, top=2.6, margin=0.35, along=0.0):
     return Opening(along, sill, top, span - 2 * margin)
 
 
-def sill_detector(name, yaw, offset, o, depth=0.6, top=3.0, above=0.35):
+def sill_detector(name, yaw, offset, o, depth=0.4, top=3.0, above=0.6):
     """The detector of a door, from a little over its sill up to the top of the walls: a ball rolling on the
     floor stays below it, and a ball arriving on the pile by the door enters it even while the balls below lie
     still in it."""
@@ -308,14 +309,14 @@ def hinges():
     """A floor sloping down to a drawbridge, with a sliding door and a swing door in the side walls by the
     drawbridge's corners, each opened by its own detector over its sill."""
     w, d = 4.0, 2.6
-    bridge = weir(w, 0.75)
+    bridge = weir(w, 0.65)
     # Each side wall's opening lies at its end by the drawbridge: the -x wall's Z runs towards -z, the +x
     # wall's towards +z.
     slide = Opening(d / 2 - 0.8, 0.85, 2.4, 1.2)
     swing = Opening(-(d / 2 - 0.8), 0.85, 2.4, 1.2)
     body = [sloped_floor("Floor", w, d, 9.0, "-z")]
     body += box_walls(w, d, 3.0, {"-x": [slide], "+x": [swing], "-z": [bridge]})
-    body += [sliding_door("DoorSlide", YAW["-x"], half("-x", w, d), slide, direction="up"),
+    body += [sliding_door("DoorSlide", YAW["-x"], half("-x", w, d), slide, direction="side"),
              swing_door("DoorSwing", YAW["+x"], half("+x", w, d), swing),
              drawbridge("DoorBridge", YAW["-z"], half("-z", w, d), bridge),
              sill_detector("DetectorSlide", YAW["-x"], half("-x", w, d), slide),
@@ -324,7 +325,7 @@ def hinges():
     sets = [group(B + "FrameDetectorSlide/DetectorSlide", [B + "FrameDoorSlide/DoorSlide"]),
             group(B + "FrameDetectorSwing/DetectorSwing", [B + "FrameDoorSwing/DoorSwing"]),
             group(B + "FrameDetectorBridge/DetectorBridge", [B + "FrameDoorBridge/DoorBridge"])]
-    return level("LEVEL_NAME_HINGES", body, sets, [ball_kind()], drop_point=(0, 0, -0.1))
+    return level("LEVEL_NAME_HINGES", body, sets, [ball_kind()], drop_point=(0, 0, 0.1))
 
 
 def slope():
@@ -339,9 +340,9 @@ def slope():
     door = Opening(w / 2 - 1.2, -drop + 0.5, 2.6, 2.0)  # along the +z wall, whose Z runs towards -x
     body = [floor_] + box_walls(w, d, 3.0, {"+z": [door]})
     body += [sliding_door("Door", YAW["+z"], half("+z", w, d), door),
-             sill_detector("Detector", YAW["+z"], half("+z", w, d), door, depth=1.0)]
+             sill_detector("Detector", YAW["+z"], half("+z", w, d), door)]
     sets = [group(B + "FrameDetector/Detector", [B + "FrameDoor/Door"])]
-    return level("LEVEL_NAME_SLOPE", body, sets, [ball_kind()], drop_point=(-0.9, 0, 0.4))
+    return level("LEVEL_NAME_SLOPE", body, sets, [ball_kind()], drop_point=(-0.9, 0, 0.0))
 
 
 def twin():
@@ -349,7 +350,7 @@ def twin():
     steeply down to the exit door, and leave the container there."""
     w, d = 6.0, 2.4
     divider = 0.8  # the divider's face towards the first chamber
-    inner = weir(d, 0.85, margin=0.2)
+    inner = weir(d, 0.75, margin=0.2)
     exit_ = Opening(0.0, 0.0, 1.4, d - 0.4)
     body = [sloped_floor("FloorFirst", w, d, 8.0, "+x", w / 2 + divider, divider)]
     body.append(sloped_floor("FloorSecond", w, d, 16.0, "+x", w / 2 - divider - WALL))
@@ -371,7 +372,7 @@ def funnel():
     neck = 1.4        # inner width of the chute
     chute = 0.4       # chute height; the funnel starts at its top
     top = 3.0         # inner width at the funnel's rim
-    rise = 0.9        # height of the sloped part
+    rise = 0.6        # height of the sloped part
     rim = 1.6         # straight rim above the slope
     run = (top - neck) / 2
     angle = math.degrees(math.atan2(rise, run))

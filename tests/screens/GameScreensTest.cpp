@@ -1,0 +1,226 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "Picture.h"
+#include "game_flow/RudeRuruManager.h"
+#include "platform/app/Application.h"
+#include "platform/input/VirtualButtons.h"
+#include "platform/render/Camera.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/Transform.h"
+#include "platform/storage/PreferenceStore.h"
+#include "platform/time/Time.h"
+#include "platform/widgets/RectTransform.h"
+#include "platform/widgets/Widgets.h"
+#include "playfield/Container.h"
+#include "playfield/DropItem.h"
+#include "playfield/DropperContainerSet.h"
+#include "startup/LocalizationManager.h"
+#include "ui/MenuResults.h"
+
+namespace vekt {
+namespace {
+
+const std::string kUi = "Interface/";
+
+struct ScreenCase {
+    const char* name;
+    int width;
+    int height;
+    int language;  ///< 0 English, 1 Chinese, 2 Japanese.
+};
+
+void PrintTo(const ScreenCase& c, std::ostream* os) { *os << c.name; }
+
+float Luminance(const float* rgb) { return 0.2126f * rgb[0] + 0.7152f * rgb[1] + 0.0722f * rgb[2]; }
+
+/// The game as a player starts it, in an offscreen window: the start-up scene over a store that already holds
+/// the language, stepped until the game scene has had its first frame.
+class GameScreensTest : public ::testing::TestWithParam<ScreenCase> {
+protected:
+    void SetUp() override {
+        const ScreenCase& c = GetParam();
+        // One store per test: the cases run side by side.
+        std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(test.begin(), test.end(), '/', '-');
+        file = std::filesystem::temp_directory_path() / ("vekt-screens-" + test + ".sqlite3");
+        std::filesystem::remove(file);
+        ApplicationOptions options;
+        options.openWindow = true;
+        options.windowWidth = c.width;
+        options.windowHeight = c.height;
+        options.seed = 7;
+        options.firstScene = "StartUp";
+        options.preferenceFile = file;
+        app = std::make_unique<Application>(options);
+        ASSERT_NE(app->Renderer(), nullptr) << "no offscreen window";
+        PreferenceStore::Current().SetInt(LocalizationManager::SCREENLANG, c.language);
+        const auto errors = app->LoadFirstScene();
+        ASSERT_TRUE(errors.empty()) << errors.front().ToString();
+        ASSERT_TRUE(app->StepUntil([&] { return app->Scenes().ActiveSceneName() == "Brannock"; }, 60));
+        app->Frame();
+        GameObject* object = app->Scenes().Find("Game Manager");
+        ASSERT_NE(object, nullptr);
+        manager = object->GetComponent<RudeRuruManager>();
+        ASSERT_NE(manager, nullptr);
+    }
+    void TearDown() override {
+        VirtualButtons::ReleaseAll();
+        Time::SetTimeScale(1.0f);
+        app.reset();
+        std::filesystem::remove(file);
+    }
+
+    /// Clicks a button once its menu has had the first frame in which it wires its buttons.
+    bool ClickWhenShown(const std::string& path) {
+        bool seen = false;
+        for (int frame = 0; frame < 120; ++frame) {
+            GameObject* object = app->Scenes().Find(path);
+            const bool shown = object && object->activeInHierarchy();
+            if (shown && seen) return Widgets::Click(path);
+            seen = shown;
+            app->Frame();
+        }
+        return false;
+    }
+    void StartSequentialGame() {
+        ASSERT_TRUE(ClickWhenShown(kUi + "GameTypeMenu/Panel/BtnSequential"));
+        ASSERT_TRUE(ClickWhenShown(kUi + "ReadyMenu/Panel/BtnStart"));
+    }
+
+    /// Saves the last frame drawn as <screen>-<case>.png in the build tree and reads it back.
+    Picture Shoot(const std::string& screen) {
+        const std::filesystem::path folder = VEKT_SCREENS_FOLDER;
+        std::filesystem::create_directories(folder);
+        shotPath = folder / (screen + "-" + GetParam().name + ".png");
+        EXPECT_TRUE(app->Renderer()->SaveScreenshot(shotPath));
+        std::optional<Picture> picture = Picture::Read(shotPath);
+        if (!picture) ADD_FAILURE() << "cannot read " << shotPath;
+        return picture.value_or(Picture{});
+    }
+
+    /// A rendered screen, not a cleared one: the picture is the window's size and full of colours.
+    void ExpectDrawn(const Picture& p) {
+        EXPECT_EQ(p.Width(), GetParam().width) << shotPath;
+        EXPECT_EQ(p.Height(), GetParam().height) << shotPath;
+        EXPECT_GT(p.DistinctColours(), 300) << shotPath;
+    }
+    /// A caption's box holds both light and dark pixels: glyph strokes on their ground, whichever is the light one.
+    void ExpectCaption(const Picture& p, const std::string& path) {
+        GameObject* object = app->Scenes().Find(kUi + path);
+        ASSERT_NE(object, nullptr) << path;
+        const CanvasRect box = object->GetComponent<RectTransform>()->ScreenRect();
+        const float light = p.Share(box, [](const float* rgb) { return Luminance(rgb) > 0.6f; });
+        const float dark = p.Share(box, [](const float* rgb) { return Luminance(rgb) < 0.3f; });
+        EXPECT_GT(light, 0.02f) << path << " in " << shotPath;
+        EXPECT_GT(dark, 0.02f) << path << " in " << shotPath;
+    }
+
+    std::filesystem::path file;
+    std::filesystem::path shotPath;
+    std::unique_ptr<Application> app;
+    RudeRuruManager* manager = nullptr;
+};
+
+TEST_P(GameScreensTest, TheGameTypeMenuShowsItsCaptions) {
+    ASSERT_TRUE(app->StepUntil([&] { return app->Scenes().Find(kUi + "GameTypeMenu")->activeInHierarchy(); }, 10));
+    app->Frame();
+    const Picture p = Shoot("game-type-menu");
+    ExpectDrawn(p);
+    for (const char* caption : {"GameTypeMenu/Panel/Title", "GameTypeMenu/Panel/BtnSequential/Label",
+                                "GameTypeMenu/Panel/BtnSingleSelection/Label"}) {
+        ExpectCaption(p, caption);
+    }
+}
+
+// The level is framed by its camera: the container and every ball dropped so far are in the picture, the
+// container drawn over the sky, and the counters' captions are readable.
+TEST_P(GameScreensTest, ALevelInPlayShowsItsContainerBallsAndCounters) {
+    StartSequentialGame();
+    for (int frame = 0; frame < 3 * 60; ++frame) {
+        VirtualButtons::SetHeld("RudeRuru", true);
+        app->Frame();
+    }
+    VirtualButtons::ReleaseAll();
+    ASSERT_GE(manager->BallsDropped(), 2);
+    const Picture p = Shoot("level-in-play");
+    ExpectDrawn(p);
+    for (const char* caption : {"Counters/Grid/BallCount/Caption", "Counters/Grid/ShakeCount/Caption",
+                                "Counters/Grid/BallsDropped/Caption"}) {
+        ExpectCaption(p, caption);
+    }
+
+    const Camera* camera = Camera::Main();
+    ASSERT_NE(camera, nullptr);
+    const float aspect = static_cast<float>(p.Width()) / static_cast<float>(p.Height());
+    const auto inView = [&](const Vector3& world) {
+        const Vector3 v = camera->WorldToViewportPoint(world, aspect);
+        return v.z > 0.0f && v.x > 0.0f && v.x < 1.0f && v.y > 0.0f && v.y < 1.0f;
+    };
+    DropperContainerSet* set = manager->CurrentDropperContainerSet().Get();
+    ASSERT_NE(set, nullptr);
+    ASSERT_TRUE(set->GetContainer());
+    const Vector3 container = set->GetContainer()->transform().position();
+    ASSERT_TRUE(inView(container)) << shotPath;
+    // Sky is any blend of the camera's horizon and zenith colours.
+    const auto sky = [&](const float* rgb) {
+        const Color& a = camera->background;
+        const Color& b = camera->backgroundTop;
+        const float d[3] = {b.r - a.r, b.g - a.g, b.b - a.b};
+        const float e[3] = {rgb[0] - a.r, rgb[1] - a.g, rgb[2] - a.b};
+        const float t = std::clamp((d[0] * e[0] + d[1] * e[1] + d[2] * e[2]) /
+                                       std::max(1e-6f, d[0] * d[0] + d[1] * d[1] + d[2] * d[2]),
+                                   0.0f, 1.0f);
+        float distance = 0.0f;
+        for (int i = 0; i < 3; ++i) distance = std::max(distance, std::abs(e[i] - t * d[i]));
+        return distance < 0.04f;
+    };
+    const Vector3 at = camera->WorldToViewportPoint(container, aspect);
+    const Vector2 pixel{at.x * static_cast<float>(p.Width()), at.y * static_cast<float>(p.Height())};
+    EXPECT_LT(p.Share({pixel - Vector2{4, 4}, pixel + Vector2{4, 4}}, sky), 0.5f) << shotPath;
+
+    std::vector<DropItem*> balls;
+    set->gameObject().GetComponentsInChildren<DropItem>(balls);
+    ASSERT_FALSE(balls.empty());
+    for (const DropItem* ball : balls) EXPECT_TRUE(inView(ball->transform().position())) << shotPath;
+}
+
+// A level ended with nothing collected ends the game on the results screen, its captions readable.
+TEST_P(GameScreensTest, TheResultsShowTheirCaptions) {
+    manager->startingBallCount = 1;
+    manager->startingShakeCount = 0;
+    manager->delayBeforeNormalAdvancement = 0.2f;
+    StartSequentialGame();
+    // The one ball never reaches the collector and no shake is left.
+    manager->CurrentDropperContainerSet()->ItemDropped.Invoke();
+    auto* results = app->Scenes().Find(kUi + "ResultsMenu")->GetComponent<MenuResults>();
+    ASSERT_TRUE(app->StepUntil([&] { return results->IsShown(); }, 120));
+    app->StepFrames(2);
+    const Picture p = Shoot("results");
+    ExpectDrawn(p);
+    for (const char* caption : {"ResultsMenu/Panel/Title", "ResultsMenu/Panel/ResultMessage",
+                                "ResultsMenu/Panel/Header/Col1", "ResultsMenu/Panel/BtnRestart/Label"}) {
+        ExpectCaption(p, caption);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, GameScreensTest,
+                         ::testing::Values(ScreenCase{"PortraitEnglish", 540, 960, 0},
+                                           ScreenCase{"LandscapeEnglish", 960, 540, 0},
+                                           ScreenCase{"PortraitChinese", 540, 960, 1},
+                                           ScreenCase{"LandscapeChinese", 960, 540, 1},
+                                           ScreenCase{"PortraitJapanese", 540, 960, 2},
+                                           ScreenCase{"LandscapeJapanese", 960, 540, 2}),
+                         [](const ::testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace vekt
