@@ -211,8 +211,8 @@ def cube_kind(scale=(0.45, 0.8)):
 JOLT = 0.1
 
 
-def level(name_id, body, detector_sets, kinds, drop_point=(0, 0, 0), container_top=3.0, look=(0, 1.0, 0),
-          camera=(0, 9.5, -10.5), fov=40.0, linear_position=True):
+def level(name_id, body, detector_sets, kinds, drop_point=(0, 0, 0), container_top=3.0, look=(0, 2.0, 0),
+          camera=(0, 9.5, -10.5), fov=44.0, linear_position=True):
     """Assembles a level set around a container body."""
     drop_height = container_top + 2.0
     dropper = node("Dropper", [drop_point[0], drop_height, drop_point[2]], components=[
@@ -410,7 +410,7 @@ def funnel():
     body.append(sill_detector("Detector", 0, top / 2, door, depth=0.4, top=hi))
     sets = [group(B + "FrameDetector/Detector", [B + "FrameDoor/Door"])]
     return level("LEVEL_NAME_FUNNEL", body, sets, [ball_kind((0.4, 0.8))], container_top=hi,
-                 drop_point=(0.6, 0, 0), look=(0, 1.5, 0), camera=(0, 10.5, -10.5))
+                 drop_point=(0.6, 0, 0), look=(0, 2.5, 0), camera=(0, 10.5, -10.5))
 
 
 def mixed():
