@@ -20,7 +20,7 @@ constexpr int kFixedBufferSize = 400;
 struct Spec {
     char kind = 'G';     // 'D', 'F', 'N' or 'G', upper case
     bool lower = false;  // 'g' writes its exponent as 'e'
-    int precision = -1;  // -1 when the spec gives none
+    int precision = -1;  // -1 when the format gives none
 };
 
 /// Reads decimal digits at s[pos], saturating far above any cap; nullopt when there is no digit.
