@@ -1,0 +1,509 @@
+#!/usr/bin/env python3
+"""Writes assets/prefabs/ui/Interface.json, assets/scenes/StartUp.json and assets/scenes/InterfaceLab.json.
+
+Run from anywhere: python3 tools/uilayout/uilayout.py. The committed files are its output, so change the layout
+here and run it again. English captions come from data/Velmora_en.json, so scenes without a localisation table
+still read.
+"""
+import json
+import math
+import os
+import re
+
+MAIN = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+
+CREAM = [1.0, 0.957, 0.871, 1]
+INK = [0.024, 0.043, 0.094, 1]
+GOLD = [1.0, 0.839, 0.361, 1]
+MINT = [0.286, 0.847, 0.557, 1]
+DIM = [0.024, 0.043, 0.094, 0.72]
+LABEL = [0.85, 0.9, 1.0, 1]
+
+# Latin buttons: at rest the face sits above the picture's centre by 10 of 160 px.
+def face_lift(h):
+    return round(10 * h / 160)
+
+
+def rt(amin=(0.5, 0.5), amax=None, pivot=None, pos=(0, 0), size=(100, 100)):
+    amax = amax if amax is not None else amin
+    pivot = pivot if pivot is not None else amin
+    return {"type": "RectTransform", "anchorMin": list(amin), "anchorMax": list(amax), "pivot": list(pivot),
+            "anchoredPosition": list(pos), "sizeDelta": list(size)}
+
+
+def stretch(left=0, right=0, top=0, bottom=0):
+    return {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5],
+            "anchoredPosition": [(left - right) / 2, (bottom - top) / 2], "sizeDelta": [-(left + right), -(top + bottom)]}
+
+
+def top(x, y, w, h):
+    """A rectangle hung from the top centre of its parent, y measured downwards to its top edge."""
+    return rt((0.5, 1), pivot=(0.5, 1), pos=(x, -y), size=(w, h))
+
+
+def obj(name, comps, children=None, active=True):
+    o = {"name": name}
+    if not active:
+        o["active"] = False
+    if comps:
+        o["components"] = comps
+    if children:
+        o["children"] = children
+    return o
+
+
+def image(sprite=None, color=None, raycast=True, **kw):
+    c = {"type": "Image"}
+    if sprite:
+        c["sprite"] = "sprites/" + sprite + ".png"
+    if color:
+        c["color"] = color
+    if not raycast:
+        c["raycastTarget"] = False
+    c.update(kw)
+    return c
+
+
+def text(value="", size=44, align="MiddleCenter", color=CREAM, best_fit=True, **kw):
+    c = {"type": "Text", "text": value, "fontSize": size, "alignment": align, "color": color}
+    if best_fit:
+        c.update({"bestFit": True, "minSize": 18, "maxSize": size})
+    c.update(kw)
+    return c
+
+
+CAPTIONS = {}
+ENGLISH = {item["key"]: item["value"]
+           for item in json.load(open(os.path.join(MAIN, "data", "Velmora_en.json"), encoding="utf-8"))["items"]}
+
+
+def caption(key):
+    CAPTIONS.setdefault(key, None)
+    return {"type": "LocalizedText", "key": key}
+
+
+def captioned(rect, key, size, align="MiddleCenter", color=CREAM):
+    """A text that shows the caption of key, in English where no localisation table exists."""
+    return [rect, text(ENGLISH[key], size, align, color), caption(key)]
+
+
+def label(name, key, rect, size=44, align="MiddleCenter", color=CREAM):
+    return obj(name, captioned(rect, key, size, align, color))
+
+
+def listener(target, component, method, arg=None):
+    b = {"target": target, "component": component, "method": method}
+    if arg is not None:
+        b["arg"] = arg
+    return b
+
+
+def wide_button(name, rect, key, on_click=None, alt=False, icon=None):
+    """A wide button with a caption (and an icon on its left) lifted onto the button's face."""
+    w, h = rect["sizeDelta"]
+    sprite = "button_wide_alt_normal" if alt else "button_wide_normal"
+    comps = [rect, image(sprite), {"type": "Button"}]
+    if on_click:
+        comps[2]["onClick"] = on_click
+    lift = face_lift(h)
+    kids = []
+    pad = 24
+    if icon:
+        s = round(h * 0.5)
+        kids.append(obj("Icon", [rt((0, 0.5), pivot=(0, 0.5), pos=(pad + 8, lift), size=(s, s)),
+                                 image("icon_" + icon, INK if not alt else CREAM, raycast=False)]))
+        pad += s + 8
+    kids.append(obj("Label", captioned(stretch(left=pad, right=24, top=14 - lift, bottom=22 + lift), key,
+                                       round(h * 0.36), "MiddleCenter", INK if not alt else CREAM)))
+    return obj(name, comps, kids)
+
+
+def square_button(name, rect, icon, on_click=None, hold=None):
+    w, h = rect["sizeDelta"]
+    comps = [rect, image("button_square_normal")]
+    if hold:
+        comps.append({"type": "HoldButton", "buttonName": hold})
+    else:
+        b = {"type": "Button"}
+        if on_click:
+            b["onClick"] = on_click
+        comps.append(b)
+    s = round(w * 0.62)
+    return obj(name, comps, [obj("Icon", [rt(pos=(0, face_lift(h)), size=(s, s)), image("icon_" + icon, raycast=False)])])
+
+
+# Panels hang a little below the screen's middle, so that on a landscape screen they clear the counters' row.
+PANEL_DROP = 62
+
+
+def panel(size, children, sprite="panel_menu"):
+    return obj("Panel", [rt(pos=(0, -PANEL_DROP), size=size), image(sprite)], children)
+
+
+def menu(name, menu_comp, size, children, sprite="panel_menu", extra=None, active=False):
+    """A modal menu: a dimmed full-screen backdrop that takes every press, and its panel in the middle."""
+    comps = [stretch(), image(color=DIM), menu_comp] + (extra or [])
+    return obj(name, comps, [panel(size, children, sprite)], active)
+
+
+# ---------------------------------------------------------------- levels
+
+def level_templates():
+    """The manager's template list as the game scene gives it, else the sorted level files."""
+    brannock = os.path.join(MAIN, "assets/scenes/Brannock.json")
+    paths = []
+    if os.path.exists(brannock):
+        scene = json.load(open(brannock))
+        for o in scene["objects"]:
+            for c in o.get("components", []):
+                if c.get("type") == "RudeRuruManager" and "dcsTempalteList" in c:
+                    paths = c["dcsTempalteList"]
+    if not paths:
+        paths = ["prefabs/levels/" + f for f in sorted(os.listdir(os.path.join(MAIN, "assets/prefabs/levels")))]
+    names = []
+    for p in paths:
+        data = json.load(open(os.path.join(MAIN, "assets", p)))
+        found = []
+
+        def walk(node):
+            for c in node.get("components", []):
+                if c.get("type") == "DropperContainerSet":
+                    found.append(c["nameID"])
+            for k in node.get("children", []):
+                walk(k)
+        walk(data["root"])
+        names.append(found[0])
+    return paths, names
+
+
+# ---------------------------------------------------------------- in-play display
+
+DIGIT_SPRITES = ["sprites/digit_%d.png" % d for d in range(10)]
+
+
+def digit_counter(name, key, digits, color):
+    """One cell of the counters grid: a caption over a row of digit pictures, ones digit rightmost."""
+    dw, dh = 40, 60
+    row = []
+    for k in range(digits):
+        x = (digits - 1 - k) * dw - (digits - 1) * dw / 2
+        row.append(obj("D%d" % k, [rt(pos=(x, 0), size=(dw, dh)), image("digit_0", color, raycast=False)]))
+    comps = [rt(), image("panel_counter", raycast=False),
+             {"type": "DigitCounter", "numberOfDigits": digits, "groupPanel": "Digits",
+              "imgDigits": ["Digits/D%d" % k for k in range(digits)], "sprDigitTemplates": DIGIT_SPRITES}]
+    # groupPanel and imgDigits resolve from the prefab root, so they are rewritten below with the full path.
+    return obj(name, comps, [
+        obj("Caption", captioned(rt((0, 1), (1, 1), (0.5, 1), (0, -6), (-20, 40)), key, 28, "MiddleCenter", LABEL)),
+        obj("Digits", [rt((0.5, 0), pivot=(0.5, 0), pos=(0, 12), size=(digits * dw, dh))], row),
+    ])
+
+
+def fix_paths(node, prefix):
+    """Turns the paths of a node's own references into paths from the prefab root."""
+    for c in node["components"]:
+        if c["type"] == "DigitCounter":
+            c["groupPanel"] = prefix + "/" + c["groupPanel"]
+            c["imgDigits"] = [prefix + "/" + p for p in c["imgDigits"]]
+
+
+def counters():
+    cells = [
+        ("AccumulatedBalls", "COUNTER_ACCUMULATED_BALLS", 3, GOLD),
+        ("BallsDropped", "COUNTER_BALLS_DROPPED", 3, CREAM),
+        ("BallsCollected", "COUNTER_BALLS_COLLECTED", 3, MINT),
+        ("BallsDetained", "COUNTER_BALLS_DETAINED", 3, CREAM),
+        ("BallCount", "COUNTER_BALLS_LEFT", 3, [1.0, 0.92156863, 0.015686275, 1]),
+        ("ShakeCount", "COUNTER_SHAKES_LEFT", 4, [0, 1, 1, 1]),
+    ]
+    grid_kids = []
+    for name, key, digits, color in cells:
+        c = digit_counter(name, key, digits, color)
+        fix_paths(c, "Counters/Grid/" + name)
+        grid_kids.append(c)
+    # Three cells a row on a portrait screen, all six in one row on a landscape one.
+    grid = obj("Grid", [rt((0, 1), (1, 1), (0.5, 1), (-80, -16), (-200, 250)),
+                        {"type": "GridLayoutGroup", "cellSize": [270, 120], "spacing": [10, 10],
+                         "childAlignment": "UpperCenter"}], grid_kids)
+    ring = 300
+    cd_digits = []
+    for k in range(2):
+        cd_digits.append(obj("D%d" % k, [rt(pos=(-75 * k, 0), size=(70, 105)), image("digit_0", GOLD, raycast=False)]))
+    countdown = obj("CountDown", [rt(pos=(0, 120), size=(ring, ring)),
+                                  {"type": "DigitCounter", "numberOfDigits": 2, "groupPanel": "Counters/CountDown/Ring",
+                                   "imgDigits": ["Counters/CountDown/Ring/D0", "Counters/CountDown/Ring/D1"],
+                                   "sprDigitTemplates": DIGIT_SPRITES, "hideHigherDigitsWhenNotUsed": True},
+                                  {"type": "CountDownDigitCounter", "dgcntrCounter": "Counters/CountDown",
+                                   "targetOffAlpha": 0.25}],
+                    [obj("Ring", [stretch(), image("countdown_track", raycast=False)],
+                         [obj("Glow", [stretch(), image("countdown_ring", raycast=False)])] + cd_digits)])
+    menu_comp = {"type": "MenuCounters"}
+    for name, *_ in cells:
+        menu_comp["dgcntr" + name] = "Counters/Grid/" + name
+    menu_comp["cntdnTimer"] = "Counters/CountDown"
+    return obj("Counters", [stretch(), menu_comp], [grid, countdown])
+
+
+def controls():
+    """The player's own buttons: drop and shake, the size bar, pause and the two bonus requests."""
+    round_size = 230
+    def hold(name, icon, button, key, anchor, x):
+        return obj(name, [rt(anchor, pivot=(0.5, 0), pos=(x, 90), size=(round_size, round_size)),
+                          image("button_round_normal"), {"type": "HoldButton", "buttonName": button}],
+                   [obj("Icon", [rt(pos=(0, 14), size=(130, 130)), image("icon_" + icon, raycast=False)]),
+                    obj("Caption", captioned(rt((0.5, 0), pivot=(0.5, 1), pos=(0, -4), size=(300, 60)), key, 34, "MiddleCenter", CREAM))])
+    # Slim enough to stay clear of a menu panel's edge on a portrait screen.
+    bar = obj("SizeBar", [rt((0, 0.5), pivot=(0, 0.5), pos=(20, 40), size=(66, 480)), image("bar_frame", raycast=False),
+                          {"type": "BouncingFiller", "imgFiller": "Controls/SizeBar/Fill"}],
+              [obj("Fill", [stretch(left=12, right=12, top=15, bottom=15),
+                            image("bar_fill", raycast=False, fill=True, fillMethod="Vertical", fillAmount=0)])])
+    side = 150
+    right = (1, 1)
+    return obj("Controls", [stretch()], [
+        bar,
+        hold("DropButton", "drop", "RudeRuru", "BUTTON_DROP", (1, 0), -190),
+        hold("ShakeButton", "shake", "ShakeBox", "BUTTON_SHAKE", (0, 0), 190),
+        square_button("PauseButton", rt(right, pivot=right, pos=(-24, -24), size=(side, side)), "pause",
+                      [listener("PauseMenu", "MenuPause", "ShowMenu", True)]),
+        square_button("BonusBallsButton", rt(right, pivot=right, pos=(-24, -200), size=(side, side)), "bonus_balls"),
+        square_button("BonusShakesButton", rt(right, pivot=right, pos=(-24, -370), size=(side, side)), "bonus_shakes"),
+    ])
+
+
+# ---------------------------------------------------------------- menus
+
+PANEL = (900, 900)
+
+
+def title(key, y=40):
+    return label("Title", key, top(0, y, 800, 100), 60, color=GOLD)
+
+
+def game_type_menu():
+    kids = [title("MENU_GAME_TYPE_TITLE", 70)]
+    for i, (name, key, icon) in enumerate([("BtnSequential", "MENU_GAME_TYPE_SEQUENTIAL", "play"),
+                                           ("BtnRandomized", "MENU_GAME_TYPE_RANDOMIZED", "restart"),
+                                           ("BtnSingleSelection", "MENU_GAME_TYPE_SINGLE", "trophy")]):
+        kids.append(wide_button(name, top(0, 260 + i * 180, 640, 160), key, icon=icon))
+    comp = {"type": "MenuGameTypeSelection", "btnSequential": "GameTypeMenu/Panel/BtnSequential",
+            "btnRandomized": "GameTypeMenu/Panel/BtnRandomized",
+            "btnSingleSelection": "GameTypeMenu/Panel/BtnSingleSelection", "menuSelectScene": "LevelMenu"}
+    return menu("GameTypeMenu", comp, PANEL, kids)
+
+
+def level_menu(names):
+    n = len(names)
+    cols = 2
+    rows = max(1, math.ceil(n / cols))
+    buttons = []
+    for i, key in enumerate(names):
+        buttons.append(obj("Level%02d" % (i + 1), [rt(), image("button_wide_normal"),
+                                                   {"type": "Button", "onClick": [
+                                                       listener("LevelMenu", "MenuSelectScene", "SetSelectedLevel", i)]}],
+                           [obj("Label", captioned(stretch(left=20, right=20, top=10, bottom=26), key, 40, "MiddleCenter", INK))]))
+    grid = obj("Grid", [top(0, 160, 840, 540),
+                        {"type": "GridLayoutGroup", "padding": {"left": 10, "right": 10, "top": 10, "bottom": 10},
+                         "spacing": [20, 20]},
+                        {"type": "DynamicGridLayoutController", "nCol": cols, "nRow": rows}], buttons)
+    kids = [title("MENU_SELECT_LEVEL_TITLE"), grid,
+            wide_button("BtnBack", top(0, 740, 420, 130), "BUTTON_BACK",
+                        [listener("LevelMenu", "MenuSelectScene", "ShowMenu", False)], alt=True, icon="back")]
+    comp = {"type": "MenuSelectScene", "showMenuSound": "sounds/menu_open.ogg"}
+    return menu("LevelMenu", comp, PANEL, kids, extra=[{"type": "AudioSource"}])
+
+
+def ready_menu():
+    p = "ReadyMenu/Panel/"
+    kids = [
+        label("Heading", "MENU_READY_HEADING", top(0, 40, 800, 60), 40, color=LABEL),
+        obj("SceneName", [top(0, 100, 820, 120), text("", 76, color=GOLD)]),
+        obj("BallsCarriedOver", [top(0, 240, 800, 90), text("", 56)]),
+        obj("BallsCredited", [top(0, 345, 800, 80), text("", 50, color=MINT), {"type": "TextColorSizeController"}]),
+        obj("ShakesCredited", [top(0, 430, 800, 80), text("", 50, color=MINT), {"type": "TextColorSizeController"}]),
+        wide_button("BtnStart", top(0, 560, 560, 170), "BUTTON_START", icon="play"),
+        obj("Version", [top(0, 800, 800, 50), text("", 30, color=LABEL)]),
+    ]
+    comp = {"type": "MenuReadyToStart", "txtSceneName": p + "SceneName", "txtVersion": p + "Version",
+            "txtBallsCarriedOver": p + "BallsCarriedOver", "txtBallsCredited": p + "BallsCredited",
+            "txtShakesCredited": p + "ShakesCredited", "btnStart": p + "BtnStart"}
+    return menu("ReadyMenu", comp, PANEL, kids)
+
+
+def results_menu():
+    p = "ResultsMenu/Panel/"
+    # The date is the widest cell: narrow number columns leave it clear of the row's border.
+    cols = [(-335, 80, "RESULTS_COLUMN_RANK"), (-220, 140, "RESULTS_COLUMN_LEVELS"),
+            (-75, 140, "RESULTS_COLUMN_BALLS"), (190, 360, "RESULTS_COLUMN_DATE")]
+    header = obj("Header", [top(0, 340, 820, 56)],
+                 [label("Col%d" % i, key, rt(pos=(x, 0), size=(w, 56)), 30, color=LABEL)
+                  for i, (x, w, key) in enumerate(cols)])
+    rows = []
+    comp = {"type": "MenuResults", "scoreRudeRuruByBallsCollected": "Records/ByBallsCollected",
+            "scoreRudeRuruByLevelsPlayed": "Records/ByLevelsPlayed",
+            "txtResultMessage": p + "ResultMessage", "txtDateTime": p + "DateTime"}
+    for r, suffix in enumerate(["1st", "2nd", "3rd"]):
+        cells = [obj("Rank", [rt(pos=(cols[0][0], 0), size=(cols[0][1], 85)), text(str(r + 1), 44, color=GOLD)])]
+        for field, ci in (("levelsPlayed", 1), ("ballsCollected", 2), ("dateTimeAchieved", 3)):
+            name = field[0].upper() + field[1:]
+            cells.append(obj(name, [rt(pos=(cols[ci][0], 0), size=(cols[ci][1], 85)),
+                                    text("---", 44 if ci < 3 else 26)]))
+            comp["%s_%sByBallsCollected" % (field, suffix)] = p + "Row%d/%s" % (r + 1, name)
+        rows.append(obj("Row%d" % (r + 1), [top(0, 402 + r * 105, 820, 95), image("panel_row", raycast=False)], cells))
+    kids = [title("RESULTS_TITLE"),
+            obj("ResultMessage", [top(0, 140, 820, 140), text("", 44)]),
+            obj("DateTime", [top(0, 285, 800, 46), text("", 32, color=LABEL)]),
+            header] + rows + [wide_button("BtnRestart", top(0, 740, 560, 135), "BUTTON_NEW_GAME", icon="restart")]
+    return menu("ResultsMenu", comp, PANEL, kids)
+
+
+def confirm_dialog():
+    p = "ConfirmDialog/Panel/"
+    kids = [
+        obj("Title", [top(0, 50, 780, 90), text("", 56, color=GOLD)]),
+        obj("Message", [top(0, 150, 780, 230), text("", 42)]),
+        wide_button("BtnYes", top(-205, 430, 360, 140), "BUTTON_YES", icon="yes"),
+        wide_button("BtnNo", top(205, 430, 360, 140), "BUTTON_NO", alt=True, icon="no"),
+    ]
+    comp = {"type": "MenuConfirmation", "txtTitle": p + "Title", "txtMessage": p + "Message",
+            "btnYes": p + "BtnYes", "imgYes": p + "BtnYes/Icon", "txtYes": p + "BtnYes/Label",
+            "btnNo": p + "BtnNo", "imgNo": p + "BtnNo/Icon", "txtNo": p + "BtnNo/Label"}
+    return menu("ConfirmDialog", comp, (900, 640), kids, sprite="panel_dialog")
+
+
+def toggle(name, y, icon, key, path):
+    return obj(name, [top(0, y, 780, 86), {"type": "Toggle", "isOn": True, "graphic": path + "/Box/Check",
+                                           "targetGraphic": path + "/Box"}], [
+        obj("Box", [rt((0, 0.5), pivot=(0, 0.5), pos=(0, 0), size=(80, 80)), image("toggle_background")],
+            [obj("Check", [stretch(), image("toggle_checkmark", raycast=False)])]),
+        obj("Icon", [rt((0, 0.5), pivot=(0, 0.5), pos=(100, 0), size=(72, 72)), image("icon_" + icon, raycast=False)]),
+        obj("Label", captioned(stretch(left=192), key, 40, "MiddleLeft")),
+    ])
+
+
+def pause_menu():
+    p = "PauseMenu/Panel/"
+    clear = toggle("ClearLanguageToggle", 480, "language", "PAUSE_CLEAR_LANGUAGE", p + "ClearLanguageToggle")
+    clear["components"][1]["isOn"] = False
+    kids = [
+        title("PAUSE_TITLE", 26),
+        obj("Version", [top(0, 122, 800, 44), text("", 30, color=LABEL)]),
+        obj("DateTime", [top(0, 164, 800, 44), text("", 30, color=LABEL)]),
+        toggle("SoundToggle", 222, "sound_on", "PAUSE_SOUND", p + "SoundToggle"),
+        toggle("MusicToggle", 308, "music_on", "PAUSE_MUSIC", p + "MusicToggle"),
+        toggle("VibrationToggle", 394, "vibration_on", "PAUSE_VIBRATION", p + "VibrationToggle"),
+        clear,
+        wide_button("BtnAbout", top(-205, 600, 380, 120), "BUTTON_ABOUT",
+                    [listener("AboutMenu", "MenuAbout", "ShowMenu", True)], alt=True, icon="info"),
+        wide_button("BtnControls", top(205, 600, 380, 120), "BUTTON_CONTROLS",
+                    [listener("ControlsMenu", "MenuControls", "ShowMenu", True)], alt=True, icon="controls"),
+        wide_button("BtnQuit", top(-205, 740, 380, 120), "BUTTON_QUIT", alt=True, icon="quit"),
+        wide_button("BtnResume", top(205, 740, 380, 120), "BUTTON_RESUME",
+                    [listener("PauseMenu", "MenuPause", "ShowMenu", False)], icon="play"),
+    ]
+    comp = {"type": "MenuPause", "txtVersion": p + "Version", "txtDateTime": p + "DateTime",
+            "tglClearSavedLangPrefOnExit": p + "ClearLanguageToggle"}
+    return menu("PauseMenu", comp, PANEL, kids)
+
+
+def about_menu():
+    kids = [title("ABOUT_TITLE"),
+            obj("Body", captioned(top(0, 170, 800, 540), "ABOUT_TEXT", 40, "UpperCenter")),
+            wide_button("BtnBack", top(0, 740, 420, 130), "BUTTON_BACK",
+                        [listener("AboutMenu", "MenuAbout", "ShowMenu", False)], alt=True, icon="back")]
+    return menu("AboutMenu", {"type": "MenuAbout"}, PANEL, kids)
+
+
+def controls_menu():
+    kids = [title("CONTROLS_TITLE")]
+    for i, (icon, key) in enumerate([("drop", "CONTROLS_DROP"), ("shake", "CONTROLS_SHAKE"),
+                                     ("bonus_balls", "CONTROLS_BONUS"), ("pause", "CONTROLS_PAUSE")]):
+        kids.append(obj("Row%d" % (i + 1), [top(0, 150 + i * 145, 800, 135)], [
+            obj("Icon", [rt((0, 0.5), pivot=(0, 0.5), pos=(0, 0), size=(110, 110)), image("icon_" + icon, raycast=False)]),
+            obj("Text", captioned(stretch(left=140), key, 34, "MiddleLeft")),
+        ]))
+    kids.append(wide_button("BtnBack", top(0, 740, 420, 130), "BUTTON_BACK",
+                            [listener("ControlsMenu", "MenuControls", "ShowMenu", False)], alt=True, icon="back"))
+    return menu("ControlsMenu", {"type": "MenuControls"}, PANEL, kids)
+
+
+def records():
+    return obj("Records", [], [
+        obj("ByBallsCollected", [{"type": "ScoreRudeRuru", "typeOfBoard": "ByBallsCollected", "maxRank": 3}]),
+        obj("ByLevelsPlayed", [{"type": "ScoreRudeRuru", "typeOfBoard": "ByLevelPlayed", "maxRank": 3}]),
+    ])
+
+
+def interface():
+    _, names = level_templates()
+    root = obj("Interface", [{"type": "Canvas"},
+                             {"type": "CanvasScaler", "referenceResolutionPortrait": [1080, 1920],
+                              "referenceResolutionLandscape": [1920, 1080], "matchWidthOrHeight": 0.5}],
+               [records(), counters(), controls(), ready_menu(), results_menu(), game_type_menu(), level_menu(names),
+                pause_menu(), about_menu(), controls_menu(), confirm_dialog()])
+    return {"root": root}
+
+
+def startup():
+    buttons = []
+    for i, (name, caption_text) in enumerate([("BtnEnglish", "English"), ("BtnChinese", "中文"),
+                                              ("BtnJapanese", "日本語")]):
+        buttons.append(obj(name, [top(0, 190 + i * 165, 560, 145), image("button_wide_normal"), {"type": "Button"}],
+                           [obj("Label", [stretch(left=24, right=24, top=14 - 9, bottom=22 + 9),
+                                          text(caption_text, 56, "MiddleCenter", INK)])]))
+    p = "LanguageCanvas/LanguageMenu/Panel/"
+    lang_menu = obj("LanguageMenu", [stretch(), image(color=DIM),
+                                     {"type": "MenuSelectLanguage", "btnEnglish": p + "BtnEnglish",
+                                      "btnChinese": p + "BtnChinese", "btnJapanese": p + "BtnJapanese"}],
+                    [obj("Panel", [rt(size=(900, 760)), image("panel_dialog")],
+                         [obj("Icon", [top(0, 50, 120, 120), image("icon_language", raycast=False)])] + buttons)],
+                    active=False)
+    return {"objects": [
+        obj("Main Camera", [{"type": "Camera", "background": [0.047, 0.086, 0.188, 1], "backgroundTop": [0.082, 0.141, 0.29, 1]}]),
+        obj("LocalizationManager", [{"type": "LocalizationManager"}]),
+        obj("StartUpManager", [{"type": "StartUpManager", "sceneToLoad": "Brannock",
+                                "menuSelectLanguage": "LanguageCanvas/LanguageMenu",
+                                "langJSONFiles": ["Velmora_en.json", "Velmora_zh.json", "Velmora_jp.json"]}]),
+        obj("LanguageCanvas", [{"type": "Canvas"},
+                               {"type": "CanvasScaler", "referenceResolutionPortrait": [1080, 1920],
+                                "referenceResolutionLandscape": [1920, 1080], "matchWidthOrHeight": 0.5}],
+            [lang_menu]),
+    ]}
+
+
+def lab():
+    return {"objects": [
+        obj("Main Camera", [{"type": "Camera", "background": [0.30, 0.42, 0.55, 1]}]),
+        obj("LocalizationManager", [{"type": "LocalizationManager"}]),
+        {"prefab": "prefabs/ui/Interface.json", "name": "Interface"},
+    ]}
+
+
+def dumps(node, indent=0):
+    """Objects spread over lines, one component (or any flat value) a line."""
+    pad = "  " * indent
+    if isinstance(node, dict) and ("components" in node or "children" in node or "objects" in node or "root" in node):
+        lines = []
+        for k, v in node.items():
+            if k in ("components", "children", "objects"):
+                items = [pad + "    " + dumps(x, indent + 2) for x in v]
+                lines.append(pad + "  " + json.dumps(k) + ": [\n" + ",\n".join(items) + "\n" + pad + "  ]")
+            elif k == "root":
+                lines.append(pad + "  " + json.dumps(k) + ": " + dumps(v, indent + 1))
+            else:
+                lines.append(pad + "  " + json.dumps(k) + ": " + json.dumps(v, ensure_ascii=False))
+        return "{\n" + ",\n".join(lines) + "\n" + pad + "}"
+    return json.dumps(node, ensure_ascii=False, separators=(", ", ": "))
+
+
+def write(path, doc):
+    text = dumps(doc)
+    assert json.loads(text) == doc
+    with open(os.path.join(MAIN, path), "w", encoding="utf-8") as f:
+        f.write(text + "\n")
+
+
+if __name__ == "__main__":
+    write("assets/prefabs/ui/Interface.json", interface())
+    write("assets/scenes/StartUp.json", startup())
+    write("assets/scenes/InterfaceLab.json", lab())
+    print("captions:", " ".join(sorted(CAPTIONS)))
+    print("levels:", level_templates())
