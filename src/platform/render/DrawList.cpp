@@ -37,7 +37,7 @@ Bounds Union(const Bounds& a, const Bounds& b) {
 
 bool SeeThrough(const Material* material) { return material && material->color.a < 0.999f; }
 
-// Spheres from this level down are drawn as flat outlines shaded as exact spheres: six triangles each instead
+// Spheres from this level down are drawn as flat outlines shaded as exact spheres: two triangles each instead
 // of eighty, and rounder. Only evenly scaled ones qualify, and only untextured ones in the main view, since the
 // outline carries no texture coordinates of the ball.
 constexpr int kOutlineLevel = 3;

@@ -5,7 +5,6 @@
 #include <glm/gtc/type_ptr.hpp>
 #include <string>
 
-#include "platform/core/Mathf.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/RenderSystem.h"
@@ -19,18 +18,18 @@ void SetVector(GLint location, const Vector3& v) { glUniform3f(location, v.x, v.
 void SetColor(GLint location, const Color& c) { glUniform3f(location, c.r, c.g, c.b); }
 void SetMatrix(GLint location, const Matrix4& m) { glUniformMatrix4fv(location, 1, GL_FALSE, glm::value_ptr(m)); }
 
-// The outline a ball is drawn in: an octagon round the unit-diameter circle, a sixth fewer pixels than a square.
+// The outline a ball is drawn in: a square round the unit-diameter circle. The software rasteriser pays more for
+// each of a small ball's triangles than for the pixels a square has over an octagon.
 const Mesh& BallOutline() {
     static const Mesh outline = [] {
         Mesh m;
         m.name = "ball outline";
         MeshLevel level;
-        const float reach = 0.5f / std::cos(Mathf::PI / 8.0f);
-        for (int i = 0; i < 8; ++i) {
-            const float a = Mathf::PI / 8.0f + static_cast<float>(i) * Mathf::PI / 4.0f;
-            level.vertices.push_back({{reach * std::cos(a), reach * std::sin(a), 0}, {0, 0, -1}, {0, 0}});
+        for (auto [x, y] : {std::pair{-0.5f, -0.5f}, std::pair{0.5f, -0.5f}, std::pair{0.5f, 0.5f},
+                            std::pair{-0.5f, 0.5f}}) {
+            level.vertices.push_back({{x, y, 0}, {0, 0, -1}, {0, 0}});
         }
-        for (std::uint32_t i = 1; i + 1 < 8; ++i) level.indices.insert(level.indices.end(), {0, i, i + 1});
+        level.indices = {0, 1, 2, 0, 2, 3};
         m.levels.push_back(std::move(level));
         return m;
     }();
@@ -47,16 +46,19 @@ SceneRenderer::~SceneRenderer() {
 bool SceneRenderer::Create(bool es) {
     const std::string shading = shaders::kShading;
     if (!lit_.Build("lit", shaders::kLitVertex, shading + shaders::kLitFragment, es) ||
+        !litTextured_.Build("lit textured", shaders::kLitVertex,
+                            "#define TEXTURED\n" + shading + shaders::kLitFragment, es) ||
         !sphere_.Build("sphere", shaders::kSphereVertex, shading + shaders::kSphereFragment, es) ||
         !depth_.Build("depth", shaders::kDepthVertex, shaders::kDepthFragment, es) ||
         !sphereDepth_.Build("sphere depth", shaders::kSphereDepthVertex, shaders::kSphereDepthFragment, es) ||
-        !sky_.Build("sky", shaders::kSkyVertex, shaders::kSkyFragment, es) ||
+        !sky_.Build("sky", shaders::kSkyViewVertex, shaders::kSkyFragment, es) ||
         !fxaa_.Build("fxaa", shaders::kSkyVertex, shaders::kFxaaFragment, es)) {
         return false;
     }
-    for (auto [program, slots] : {std::pair{&lit_, &litSlots_}, std::pair{&sphere_, &sphereSlots_}}) {
+    for (auto [program, slots] : {std::pair{&lit_, &litSlots_}, std::pair{&litTextured_, &litTexturedSlots_},
+                                  std::pair{&sphere_, &sphereSlots_}}) {
         *slots = {program->Uniform("uColor"),     program->Uniform("uEmission"), program->Uniform("uMetallic"),
-                  program->Uniform("uShininess"), program->Uniform("uSpecular"), program->Uniform("uUseTexture")};
+                  program->Uniform("uShininess"), program->Uniform("uSpecular")};
         program->Use();
         glUniform1i(program->Uniform("uTexture"), 0);
         glUniform1i(program->Uniform("uShadowMap"), 1);
@@ -72,10 +74,20 @@ bool SceneRenderer::Create(bool es) {
 void SceneRenderer::UploadInstances(const DrawList& list) {
     // Casters first, then the main view's batches, in the order the passes draw them.
     std::size_t count = 0;
+    std::vector<const DrawBatch*> discs, balls;
     for (const auto* batches : {&list.ShadowCasters(), &list.Opaque(), &list.Transparent()}) {
-        for (const auto& b : *batches) count += b.models.size();
-        if (batches == &list.ShadowCasters()) casterInstances_ = count;
+        const bool casters = batches == &list.ShadowCasters();
+        for (const auto& b : *batches) {
+            if (b.sphere) {
+                (casters ? discs : balls).push_back(&b);
+            } else {
+                count += b.models.size();
+            }
+        }
+        if (casters) casterInstances_ = count;
     }
+    discs_.Upload(discs, BallOutline());
+    balls_.Upload(balls, BallOutline());
     const auto bytes = static_cast<GLsizeiptr>(count * sizeof(Matrix4));
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     // A fresh store each frame lets the GL keep drawing from last frame's while this one fills.
@@ -84,6 +96,7 @@ void SceneRenderer::UploadInstances(const DrawList& list) {
     GLintptr offset = 0;
     for (const auto* batches : {&list.ShadowCasters(), &list.Opaque(), &list.Transparent()}) {
         for (const auto& b : *batches) {
+            if (b.sphere) continue;
             const auto size = static_cast<GLsizeiptr>(b.models.size() * sizeof(Matrix4));
             glBufferSubData(GL_ARRAY_BUFFER, offset, size, b.models.data());
             offset += size;
@@ -102,17 +115,26 @@ void SceneRenderer::SetMaterial(const MaterialSlots& slots, const Material* mate
     glUniform1f(slots.shininess, power);
     glUniform1f(slots.specular, (power + 2.0f) / 8.0f * (0.04f + 0.96f * m.metallic) * gloss);
     glUniform1f(slots.metallic, m.metallic);
-    const GLuint texture = m.texture.empty() ? 0 : textures_.Get(m.texture);
-    glUniform1f(slots.useTexture, texture ? 1.0f : 0.0f);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, texture);
+}
+
+bool SceneRenderer::BindTexture(const Material* material) {
+    const GLuint texture = material && !material->texture.empty() ? textures_.Get(material->texture) : 0;
+    if (texture) {
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, texture);
+    }
+    return texture != 0;
 }
 
 void SceneRenderer::DrawBatches(const std::vector<DrawBatch>& batches, Pass pass, FrameStats& stats) {
     const GlProgram* current = nullptr;
     for (const auto& batch : batches) {
-        const GlProgram& program =
-            pass == Pass::Shadow ? (batch.sphere ? sphereDepth_ : depth_) : (batch.sphere ? sphere_ : lit_);
+        // Only the textured variant samples: the software rasteriser runs both sides of a branch.
+        const bool textured = pass == Pass::Lit && !batch.sphere && BindTexture(batch.material);
+        const GlProgram& program = pass == Pass::Shadow ? (batch.sphere ? sphereDepth_ : depth_)
+                                   : batch.sphere       ? sphere_
+                                   : textured           ? litTextured_
+                                                        : lit_;
         if (&program != current) {
             program.Use();
             current = &program;
@@ -123,21 +145,34 @@ void SceneRenderer::DrawBatches(const std::vector<DrawBatch>& batches, Pass pass
                 glEnable(GL_CULL_FACE);
             }
         }
-        const GpuMesh& gpu = batch.sphere ? meshes_.Get(BallOutline(), 0) : meshes_.Get(*batch.mesh, batch.level);
-        glBindVertexArray(gpu.vao);
-        glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-        const auto stride = static_cast<GLsizei>(sizeof(Matrix4));
-        const std::size_t base = instanceCursor_ * sizeof(Matrix4);
-        for (GLuint column = 0; column < 4; ++column) {
-            glVertexAttribPointer(3 + column, 4, GL_FLOAT, GL_FALSE, stride,
-                                  reinterpret_cast<void*>(base + column * sizeof(glm::vec4)));
+        if (pass == Pass::Lit) {
+            SetMaterial(batch.sphere ? sphereSlots_ : textured ? litTexturedSlots_ : litSlots_, batch.material);
         }
-        if (pass == Pass::Lit) SetMaterial(batch.sphere ? sphereSlots_ : litSlots_, batch.material);
         const auto instances = static_cast<GLsizei>(batch.models.size());
-        glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr, instances);
-        instanceCursor_ += batch.models.size();
+        long long triangles = 0;
+        if (batch.sphere) {
+            BallBuffer& buffer = pass == Pass::Shadow ? discs_ : balls_;
+            buffer.Bind(ballCursor_);
+            const GLsizei indices = buffer.IndexCount(batch.models.size());
+            glDrawElements(GL_TRIANGLES, indices, GL_UNSIGNED_INT, nullptr);
+            triangles = indices / 3;
+            ballCursor_ += batch.models.size();
+        } else {
+            const GpuMesh& gpu = meshes_.Get(*batch.mesh, batch.level);
+            glBindVertexArray(gpu.vao);
+            glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+            const auto stride = static_cast<GLsizei>(sizeof(Matrix4));
+            const std::size_t base = instanceCursor_ * sizeof(Matrix4);
+            for (GLuint column = 0; column < 4; ++column) {
+                glVertexAttribPointer(3 + column, 4, GL_FLOAT, GL_FALSE, stride,
+                                      reinterpret_cast<void*>(base + column * sizeof(glm::vec4)));
+            }
+            triangles = static_cast<long long>(gpu.indexCount / 3) * instances;
+            glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr, instances);
+            instanceCursor_ += batch.models.size();
+        }
         stats.drawCalls += 1;
-        stats.triangles += static_cast<long long>(gpu.indexCount / 3) * instances;
+        stats.triangles += triangles;
     }
     glEnable(GL_CULL_FACE);
 }
@@ -169,6 +204,7 @@ void SceneRenderer::Draw(const DrawList& list, const ViewSetup& view, const Ligh
         SetMatrix(sphereDepth_.Uniform("uView"), shadow_->LightView());
         SetMatrix(sphereDepth_.Uniform("uProjection"), shadow_->LightProjection());
         instanceCursor_ = 0;
+        ballCursor_ = 0;
         DrawBatches(list.ShadowCasters(), Pass::Shadow, stats);
         glDisable(GL_POLYGON_OFFSET_FILL);
     }
@@ -180,25 +216,30 @@ void SceneRenderer::Draw(const DrawList& list, const ViewSetup& view, const Ligh
     glClear(GL_DEPTH_BUFFER_BIT);
     const Matrix4 viewProjection = view.projection * view.view;
 
-    for (GlProgram* program : {&lit_, &sphere_}) {
+    for (GlProgram* program : {&lit_, &litTextured_, &sphere_}) {
         program->Use();
-        SetMatrix(program->Uniform("uLightViewProj"), shadow_->LightViewProjection());
         glUniform1f(program->Uniform("uUseShadow"), shadows ? 1.0f : 0.0f);
         SetVector(program->Uniform("uToLight"), toLight);
         SetColor(program->Uniform("uLightColor"), light.color);
         SetColor(program->Uniform("uSkyTop"), skyTop);
         SetColor(program->Uniform("uSkyHorizon"), skyHorizon);
+    }
+    for (GlProgram* program : {&lit_, &litTextured_}) {
+        program->Use();
+        SetMatrix(program->Uniform("uLightViewProj"), shadow_->LightViewProjection());
+        SetMatrix(program->Uniform("uViewProj"), viewProjection);
         SetVector(program->Uniform("uCameraPosition"), view.eye);
     }
-    lit_.Use();
-    SetMatrix(lit_.Uniform("uViewProj"), viewProjection);
+    const Matrix4 eyeToWorld = glm::inverse(view.view);
     sphere_.Use();
     SetMatrix(sphere_.Uniform("uView"), view.view);
     SetMatrix(sphere_.Uniform("uProjection"), view.projection);
-    SetMatrix(sphere_.Uniform("uEyeToWorld"), glm::inverse(view.view));
+    SetMatrix(sphere_.Uniform("uEyeToWorld"), eyeToWorld);
+    SetMatrix(sphere_.Uniform("uEyeToLight"), shadow_->LightViewProjection() * eyeToWorld);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, shadow_->Texture());
     instanceCursor_ = casterInstances_;
+    ballCursor_ = 0;
     DrawBatches(list.Opaque(), Pass::Lit, stats);
 
     // The sky goes where no surface is; the depth buffer is still 1 there.

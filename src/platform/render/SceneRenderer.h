@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/core/Color.h"
+#include "platform/render/BallBuffer.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/GlProgram.h"
 #include "platform/render/MeshBuffers.h"
@@ -42,21 +43,25 @@ public:
 private:
     /// Where a lit program takes a material.
     struct MaterialSlots {
-        GLint color, emission, metallic, shininess, specular, useTexture;
+        GLint color, emission, metallic, shininess, specular;
     };
     enum class Pass { Shadow, Lit };
 
     void DrawBatches(const std::vector<DrawBatch>& batches, Pass pass, FrameStats& stats);
     void SetMaterial(const MaterialSlots& slots, const Material* material);
+    /// Binds the material's texture to unit 0; false when it has none.
+    bool BindTexture(const Material* material);
     void UploadInstances(const DrawList& list);
 
     GlProgram lit_;
+    GlProgram litTextured_;
     GlProgram sphere_;
     GlProgram depth_;
     GlProgram sphereDepth_;
     GlProgram sky_;
     GlProgram fxaa_;
     MaterialSlots litSlots_{};
+    MaterialSlots litTexturedSlots_{};
     MaterialSlots sphereSlots_{};
     std::unique_ptr<ShadowMap> shadow_;
     MeshBuffers meshes_;
@@ -64,8 +69,11 @@ private:
     GLuint instanceBuffer_ = 0;
     GLsizeiptr instanceCapacity_ = 0;
     GLuint emptyVao_ = 0;
+    BallBuffer discs_;  ///< Balls among the shadow casters.
+    BallBuffer balls_;  ///< Balls in the main view.
     std::size_t instanceCursor_ = 0;   ///< The instance buffer's next matrix for the pass being drawn.
     std::size_t casterInstances_ = 0;  ///< Matrices of shadow casters at the start of the buffer.
+    std::size_t ballCursor_ = 0;       ///< The next ball of the pass being drawn in its ball buffer.
 };
 
 }  // namespace vekt

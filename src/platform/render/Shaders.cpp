@@ -11,13 +11,18 @@ layout(location = 4) in vec4 aModel1;
 layout(location = 5) in vec4 aModel2;
 layout(location = 6) in vec4 aModel3;
 uniform mat4 uViewProj;
+uniform mat4 uLightViewProj;
 out vec3 vWorld;
+out vec3 vLight;
 out vec3 vNormal;
 out vec2 vUv;
 void main() {
     mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
     vec4 world = model * vec4(aPosition, 1.0);
     vWorld = world.xyz;
+    // The light's projection is orthographic, so its coordinates interpolate exactly; the few vertices of a box
+    // are cheaper to transform than the many pixels it covers.
+    vLight = (uLightViewProj * world).xyz;
     // Right for uniform scale and for boxes scaled along their own axes, which is what the game draws.
     vNormal = mat3(model) * aNormal;
     vUv = aUv;
@@ -26,8 +31,6 @@ void main() {
 )";
 
 const char* const kShading = R"(
-// The light's transform is applied per pixel: vertices are shaded on one thread, pixels on all of them.
-uniform mat4 uLightViewProj;
 uniform vec4 uColor;
 uniform vec3 uEmission;
 uniform float uMetallic;
@@ -39,13 +42,12 @@ uniform vec3 uToLight;
 uniform vec3 uLightColor;
 uniform vec3 uSkyTop;
 uniform vec3 uSkyHorizon;
-uniform vec3 uCameraPosition;
 layout(location = 0) out vec4 fragColor;
 
-float Lit(vec3 world, vec3 n) {
+// light is the point in the light's clip space; its projection is orthographic, so there is no division by w.
+float Lit(vec3 light, vec3 n) {
     if (uUseShadow < 0.5) return 1.0;
-    // The light's projection is orthographic: no division by w.
-    vec3 p = (uLightViewProj * vec4(world, 1.0)).xyz * 0.5 + 0.5;
+    vec3 p = light * 0.5 + 0.5;
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
     // The slope term keeps grazing surfaces from shadowing themselves.
     float bias = 0.0015 + 0.004 * (1.0 - clamp(dot(n, uToLight), 0.0, 1.0));
@@ -53,12 +55,13 @@ float Lit(vec3 world, vec3 n) {
     return texture(uShadowMap, vec3(p.xy, p.z - bias));
 }
 
-vec4 Shade(vec3 world, vec3 n, vec4 base) {
+// toEye is the unit vector from the surface to the eye.
+vec4 Shade(vec3 toEye, vec3 lightPoint, vec3 n, vec4 base) {
     float diffuse = max(dot(n, uToLight), 0.0);
-    float light = diffuse > 0.0 ? diffuse * Lit(world, n) : 0.0;
+    float light = diffuse > 0.0 ? diffuse * Lit(lightPoint, n) : 0.0;
     // Sky light from above, a darker bounce from the ground below.
     vec3 ambient = mix(uSkyHorizon * 0.4, mix(uSkyHorizon, uSkyTop, 0.4), n.y * 0.5 + 0.5) * 0.6;
-    vec3 halfway = normalize(uToLight + normalize(uCameraPosition - world));
+    vec3 halfway = normalize(uToLight + toEye);
     float spec = pow(max(dot(n, halfway), 0.0), uShininess) * uSpecular;
     vec3 specTint = mix(vec3(1.0), base.rgb, uMetallic);
     vec3 albedo = base.rgb * (1.0 - uMetallic * 0.8);
@@ -69,16 +72,19 @@ vec4 Shade(vec3 world, vec3 n, vec4 base) {
 
 const char* const kLitFragment = R"(
 in vec3 vWorld;
+in vec3 vLight;
 in vec3 vNormal;
 in vec2 vUv;
-uniform float uUseTexture;
+uniform vec3 uCameraPosition;
 uniform sampler2D uTexture;
 void main() {
     vec4 base = uColor;
-    if (uUseTexture > 0.5) base *= texture(uTexture, vUv);
+#ifdef TEXTURED
+    base *= texture(uTexture, vUv);
+#endif
     vec3 n = normalize(vNormal);
     if (!gl_FrontFacing) n = -n;
-    fragColor = Shade(vWorld, n, base);
+    fragColor = Shade(normalize(uCameraPosition - vWorld), vLight, n, base);
 }
 )";
 
@@ -122,6 +128,7 @@ in vec3 vEye;
 flat in vec3 vCenter;
 flat in float vRadius;
 uniform mat4 uEyeToWorld;
+uniform mat4 uEyeToLight;
 void main() {
     // Where the ray from the eye through this pixel meets the ball.
     vec3 dir = normalize(vEye);
@@ -129,8 +136,10 @@ void main() {
     float disc = b * b - (dot(vCenter, vCenter) - vRadius * vRadius);
     if (disc < 0.0) discard;
     vec3 hit = dir * (b - sqrt(disc));
-    vec3 n = normalize(mat3(uEyeToWorld) * (hit - vCenter));
-    fragColor = Shade((uEyeToWorld * vec4(hit, 1.0)).xyz, n, uColor);
+    // The eye's axes are of unit length, so turned vectors keep theirs.
+    mat3 turn = mat3(uEyeToWorld);
+    vec3 n = turn * ((hit - vCenter) / vRadius);
+    fragColor = Shade(-(turn * dir), (uEyeToLight * vec4(hit, 1.0)).xyz, n, uColor);
 }
 )";
 
@@ -186,18 +195,31 @@ void main() {
 }
 )";
 
-const char* const kSkyFragment = R"(
-in vec2 vNdc;
+const char* const kSkyViewVertex = R"(
 uniform mat4 uInverseViewProj;
+out vec4 vNear;
+out vec4 vFar;
+void main() {
+    vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    vec2 ndc = corner * 2.0 - 1.0;
+    // Both ends of a pixel's ray are linear in the screen before the division by w, so they interpolate exactly.
+    vNear = uInverseViewProj * vec4(ndc, -1.0, 1.0);
+    vFar = uInverseViewProj * vec4(ndc, 1.0, 1.0);
+    // On the far plane, drawn after the scene: only pixels nothing covers are shaded.
+    gl_Position = vec4(ndc, 1.0, 1.0);
+}
+)";
+
+const char* const kSkyFragment = R"(
+in vec4 vNear;
+in vec4 vFar;
 uniform vec3 uSkyTop;
 uniform vec3 uSkyHorizon;
 uniform vec3 uToLight;
 uniform vec3 uLightColor;
 layout(location = 0) out vec4 fragColor;
 void main() {
-    vec4 nearPoint = uInverseViewProj * vec4(vNdc, -1.0, 1.0);
-    vec4 farPoint = uInverseViewProj * vec4(vNdc, 1.0, 1.0);
-    vec3 dir = normalize(farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w);
+    vec3 dir = normalize(vFar.xyz / vFar.w - vNear.xyz / vNear.w);
     float up = dir.y;
     vec3 sky = mix(uSkyHorizon, uSkyTop, pow(clamp(up, 0.0, 1.0), 0.6));
     vec3 ground = mix(uSkyHorizon, uSkyHorizon * 0.45, clamp(-up * 3.0, 0.0, 1.0));

@@ -6,10 +6,12 @@ namespace vekt::shaders {
 /// Attributes 0-2 are the mesh's position, normal and texture coordinate; 3-6 the columns of the
 /// per-instance model matrix.
 extern const char* const kLitVertex;
-/// Lighting shared by the fragment shaders that light surfaces: Shade(world position, normal, base colour).
+/// Lighting shared by the fragment shaders that light surfaces: Shade(unit vector to the eye, point in the
+/// light's clip space, normal, base colour).
 extern const char* const kShading;
+/// Untextured; with "#define TEXTURED" in front, times the material's texture.
 extern const char* const kLitFragment;
-/// Balls that cover few pixels: an octagon per instance facing the eye, shaded as the exact sphere and
+/// Balls that cover few pixels: a square per ball facing the eye, shaded as the exact sphere and
 /// depth-tested at the ball's centre (the instance's uniform scale is its diameter).
 extern const char* const kSphereVertex;
 extern const char* const kSphereFragment;
@@ -18,8 +20,10 @@ extern const char* const kSphereDepthVertex;
 extern const char* const kSphereDepthFragment;
 extern const char* const kDepthVertex;
 extern const char* const kDepthFragment;
-/// A full-screen triangle with no attributes, coloured as the sky seen through each pixel.
+/// A full-screen triangle with no attributes.
 extern const char* const kSkyVertex;
+/// The same triangle carrying each corner's ray through the view, and the sky seen along it.
+extern const char* const kSkyViewVertex;
 extern const char* const kSkyFragment;
 /// Fast approximate anti-aliasing of the finished scene picture, drawn with the sky's full-screen triangle.
 extern const char* const kFxaaFragment;
