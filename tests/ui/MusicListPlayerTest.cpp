@@ -13,7 +13,9 @@ namespace {
 
 /// Writes a quiet mono 16-bit WAV of the given length.
 std::filesystem::path WriteWav(const std::string& name, float seconds) {
-    const auto path = std::filesystem::temp_directory_path() / ("vekt-music-" + name + ".wav");
+    // Tests run in parallel processes: each writes files of its own.
+    const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    const auto path = std::filesystem::temp_directory_path() / ("vekt-music-" + test + "-" + name + ".wav");
     const std::uint32_t rate = 8000;
     const std::uint32_t samples = static_cast<std::uint32_t>(seconds * rate);
     std::ofstream out(path, std::ios::binary);
