@@ -2,6 +2,7 @@
 
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/widgets/Image.h"
+#include "ui/FlashRoutine.h"
 
 namespace vekt {
 
@@ -72,26 +73,11 @@ void DigitCounter::FlashColor(Color onColor, Color offColor, float durationOn, f
                               float flashDuration) {
     if (imgDigits.empty()) return;
     isFlashingColor = true;
-    StartRoutine(ClearFlagAfter(flashDuration));
-    StartRoutine(FlashLoop(onColor, offColor, imgTextColorOriginal, durationOn, durationOff));
-}
-
-Routine DigitCounter::ClearFlagAfter(float seconds) {
-    co_await Seconds{seconds};
-    isFlashingColor = false;
-}
-
-Routine DigitCounter::FlashLoop(Color onColor, Color offColor, Color restore, float durationOn, float durationOff) {
-    while (true) {
-        if (!isFlashingColor) {
-            SetColor(restore);
-            co_return;
-        }
-        SetColor(onColor);
-        co_await Seconds{durationOn};
-        SetColor(offColor);
-        co_await Seconds{durationOff};
-    }
+    StartRoutine(ClearFlagAfter(isFlashingColor, flashDuration));
+    const Color restore = imgTextColorOriginal;
+    StartRoutine(FlashLoop(
+        isFlashingColor, [this, onColor] { SetColor(onColor); }, [this, offColor] { SetColor(offColor); },
+        [this, restore] { SetColor(restore); }, durationOn, durationOff));
 }
 
 VEKT_COMPONENT(DigitCounter) {

@@ -40,8 +40,6 @@ public:
 
 private:
     void Draw(int value);
-    Routine ClearFlagAfter(float seconds);
-    Routine FlashLoop(Color onColor, Color offColor, Color restore, float durationOn, float durationOff);
 };
 
 }  // namespace vekt

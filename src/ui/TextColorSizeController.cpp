@@ -2,6 +2,7 @@
 
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/widgets/Text.h"
+#include "ui/FlashRoutine.h"
 
 namespace vekt {
 
@@ -21,8 +22,11 @@ void TextColorSizeController::FlashColor(Color onColor, Color offColor, float du
                                          float flashDuration) {
     if (!textObject) return;
     isFlashingColor = true;
-    StartRoutine(ClearAfter(isFlashingColor, flashDuration));
-    StartRoutine(ColorLoop(onColor, offColor, textColorOriginal, durationOn, durationOff));
+    StartRoutine(ClearFlagAfter(isFlashingColor, flashDuration));
+    const Color restore = textColorOriginal;
+    StartRoutine(FlashLoop(
+        isFlashingColor, [this, onColor] { SetColor(onColor); }, [this, offColor] { SetColor(offColor); },
+        [this, restore] { SetColor(restore); }, durationOn, durationOff));
 }
 
 void TextColorSizeController::FlashSize(int flashOnSize, float durationOn, float durationOff, float flashDuration) {
@@ -33,41 +37,11 @@ void TextColorSizeController::FlashSize(int flashOnSize, int flashOffSize, float
                                         float flashDuration) {
     if (!textObject) return;
     isFlashingSize = true;
-    StartRoutine(ClearAfter(isFlashingSize, flashDuration));
-    StartRoutine(SizeLoop(flashOnSize, flashOffSize, textSizeOriginal, durationOn, durationOff));
-}
-
-Routine TextColorSizeController::ClearAfter(bool& flag, float seconds) {
-    co_await Seconds{seconds};
-    flag = false;
-}
-
-Routine TextColorSizeController::ColorLoop(Color onColor, Color offColor, Color restore, float durationOn,
-                                           float durationOff) {
-    while (true) {
-        if (!isFlashingColor) {
-            SetColor(restore);
-            co_return;
-        }
-        SetColor(onColor);
-        co_await Seconds{durationOn};
-        SetColor(offColor);
-        co_await Seconds{durationOff};
-    }
-}
-
-Routine TextColorSizeController::SizeLoop(int onSize, int offSize, int restore, float durationOn,
-                                          float durationOff) {
-    while (true) {
-        if (!isFlashingSize) {
-            SetSize(restore);
-            co_return;
-        }
-        SetSize(onSize);
-        co_await Seconds{durationOn};
-        SetSize(offSize);
-        co_await Seconds{durationOff};
-    }
+    StartRoutine(ClearFlagAfter(isFlashingSize, flashDuration));
+    const int restore = textSizeOriginal;
+    StartRoutine(FlashLoop(
+        isFlashingSize, [this, flashOnSize] { SetSize(flashOnSize); }, [this, flashOffSize] { SetSize(flashOffSize); },
+        [this, restore] { SetSize(restore); }, durationOn, durationOff));
 }
 
 Color TextColorSizeController::GetColor() const { return textObject ? textObject->color : Color::White(); }

@@ -28,11 +28,6 @@ public:
     int textSizeOriginal = 0;
     bool isFlashingColor = false;
     bool isFlashingSize = false;
-
-private:
-    Routine ClearAfter(bool& flag, float seconds);
-    Routine ColorLoop(Color onColor, Color offColor, Color restore, float durationOn, float durationOff);
-    Routine SizeLoop(int onSize, int offSize, int restore, float durationOn, float durationOff);
 };
 
 }  // namespace vekt
