@@ -1,7 +1,6 @@
 #include "ui/MenuAbout.h"
 
 #include "platform/scene/ComponentRegistry.h"
-#include "ui/ClockStop.h"
 
 namespace vekt {
 
@@ -9,9 +8,9 @@ void MenuAbout::ShowMenu(bool tgt) {
     if (tgt == IsShown()) return;
     MenuUserInterface::ShowMenu(tgt);
     if (tgt) {
-        ClockStop::Save(originalTimeScale);
+        clockStop.Take();
     } else {
-        ClockStop::RestoreIfSaved(originalTimeScale);
+        clockStop.Release();
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/time/ClockStop.h"
 #include "ui/MenuUserInterface.h"
 
 namespace vekt {
@@ -9,7 +10,7 @@ class MenuAbout : public MenuUserInterface {
 public:
     void ShowMenu(bool tgt = true) override;
 
-    float originalTimeScale = -1.0f;  ///< Time scale found at the last opening; -1: none saved.
+    ClockStop clockStop;  ///< Held while the menu is shown.
 };
 
 }  // namespace vekt

@@ -4,7 +4,6 @@
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
-#include "ui/ClockStop.h"
 
 namespace vekt {
 
@@ -41,9 +40,9 @@ void MenuConfirmation::ShowMenu(bool tgt) {
     if (tgt == IsShown()) return;
     MenuUserInterface::ShowMenu(tgt);
     if (tgt) {
-        ClockStop::Save(originalTimeScale);
+        clockStop.Take();
     } else {
-        ClockStop::RestoreIfSaved(originalTimeScale);
+        clockStop.Release();
     }
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/scene/Signal.h"
+#include "platform/time/ClockStop.h"
 #include "ui/MenuUserInterface.h"
 
 namespace vekt {
@@ -44,7 +45,7 @@ public:
     Ref<Image> imgNo;
     Ref<Text> txtNo;
     Signal<> No_Clicked;
-    float originalTimeScale = -1.0f;
+    ClockStop clockStop;  ///< Held while the menu is shown.
 
 private:
     void YesAction();

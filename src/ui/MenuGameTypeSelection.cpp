@@ -2,7 +2,6 @@
 
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/widgets/Button.h"
-#include "ui/ClockStop.h"
 
 namespace vekt {
 
@@ -29,9 +28,9 @@ void MenuGameTypeSelection::Choose(GameType type) {
 void MenuGameTypeSelection::ShowMenu(bool tgt) {
     MenuUserInterface::ShowMenu(tgt);
     if (tgt) {
-        ClockStop::Save(originalTimeScale);
+        clockStop.Take();
     } else {
-        ClockStop::RestoreUnlessUnset(originalTimeScale);
+        clockStop.Release();
     }
 }
 

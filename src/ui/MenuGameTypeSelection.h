@@ -3,6 +3,7 @@
 #include "platform/scene/EnumNames.h"
 #include "platform/scene/Signal.h"
 #include "ui/MenuSelectScene.h"
+#include "platform/time/ClockStop.h"
 #include "ui/MenuUserInterface.h"
 
 namespace vekt {
@@ -27,7 +28,7 @@ public:
     Ref<MenuSelectScene> menuSelectScene;
     Signal<> GameTypeSelected;
     GameType gameType = GameType::Undefined;
-    float originalTimeScale = -1.0f;
+    ClockStop clockStop;  ///< Held while the menu is shown.
 
 private:
     void Choose(GameType type);

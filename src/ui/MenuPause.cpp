@@ -5,7 +5,6 @@
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/widgets/Text.h"
 #include "platform/widgets/Toggle.h"
-#include "ui/ClockStop.h"
 
 namespace vekt {
 
@@ -22,9 +21,9 @@ void MenuPause::ShowMenu(bool tgt) {
     MenuUserInterface::ShowMenu(tgt);
     if (tgt) {
         if (Toggle* toggle = tglClearSavedLangPrefOnExit.Get()) toggle->SetIsOn(false);
-        ClockStop::Save(originalTimeScale);
+        clockStop.Take();
     } else {
-        ClockStop::RestoreIfSaved(originalTimeScale);
+        clockStop.Release();
     }
 }
 

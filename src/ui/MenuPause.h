@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/time/ClockStop.h"
 #include "ui/MenuUserInterface.h"
 
 namespace vekt {
@@ -17,7 +18,7 @@ public:
     Ref<Text> txtVersion;
     Ref<Text> txtDateTime;
     Ref<Toggle> tglClearSavedLangPrefOnExit;  ///< Required: switched off at every opening.
-    float originalTimeScale = -1.0f;
+    ClockStop clockStop;  ///< Held while the menu is shown.
 };
 
 }  // namespace vekt

@@ -2,7 +2,6 @@
 
 #include "platform/audio/AudioSource.h"
 #include "platform/scene/ComponentRegistry.h"
-#include "ui/ClockStop.h"
 
 namespace vekt {
 
@@ -12,9 +11,9 @@ void MenuSelectScene::ShowMenu(bool tgt) {
     MenuUserInterface::ShowMenu(tgt);
     if (tgt) {
         if (AudioSource* source = audsrc.Get(); source && showMenuSound) source->PlayOneShot(showMenuSound);
-        ClockStop::Save(originalTimeScale);
+        clockStop.Take();
     } else {
-        ClockStop::RestoreUnlessUnset(originalTimeScale);
+        clockStop.Release();
     }
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/scene/Signal.h"
+#include "platform/time/ClockStop.h"
 #include "ui/MenuUserInterface.h"
 
 namespace vekt {
@@ -20,7 +21,7 @@ public:
 
     std::shared_ptr<const AudioClip> showMenuSound;
     Signal<> LevelSelected;
-    float originalTimeScale = -1.0f;
+    ClockStop clockStop;  ///< Held while the menu is shown.
     int selectedLevel = -1;
     Ref<AudioSource> audsrc;
 };

@@ -60,12 +60,12 @@ TEST_F(BrannockTest, ThePauseMenuStopsTheGameClockAndClosingItGivesItBack) {
     }
     VirtualButtons::ReleaseAll();
     EXPECT_TRUE(pause->IsShown());
-    EXPECT_EQ(Time::TimeScale(), 0.0f);
+    EXPECT_TRUE(Time::IsStopped());
     const double frozen = Time::GameTimeExact();
     app.StepFrames(30);
     EXPECT_EQ(Time::GameTimeExact(), frozen);
     pause->ShowMenu(false);
-    EXPECT_EQ(Time::TimeScale(), 1.0f);
+    EXPECT_FALSE(Time::IsStopped());
 }
 
 TEST_F(BrannockTest, TheDialogGrantsBonusBallsOnYesAndRefusesOverLimitRequests) {
@@ -80,7 +80,7 @@ TEST_F(BrannockTest, TheDialogGrantsBonusBallsOnYesAndRefusesOverLimitRequests) 
     ASSERT_TRUE(Widgets::Click(kUi + "ConfirmDialog/Panel/BtnYes"));
     EXPECT_FALSE(dialog->IsShown());
     EXPECT_EQ(manager->BallCount(), stock + manager->bonusBallCountRequested);
-    EXPECT_EQ(Time::TimeScale(), 1.0f);
+    EXPECT_FALSE(Time::IsStopped());
 
     // Past the counters' limit the request is refused without a dialog.
     for (int b = 0; b < 990; ++b) Set().ItemDropped.Invoke();

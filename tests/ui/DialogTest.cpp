@@ -34,17 +34,14 @@ protected:
 TEST_F(DialogTest, YesClosesAndGivesTheClockBackBeforeItsListenersRun) {
     dialog->ShowMenu(true);
     app.Frame();  // the dialog's first frame wires its buttons
-    dialog->ShowMenu(true);
-    EXPECT_EQ(dialog->originalTimeScale, 1.0f);
+    dialog->ShowMenu(true);  // opening an open dialog takes no second hold on the clock
     std::vector<std::string> order;
-    dialog->Yes_Clicked.AddListener([&] { order.push_back("first request"); });
-    dialog->Yes_Clicked.RemoveAllListeners();
     dialog->Yes_Clicked.AddListener([&] {
-        order.push_back(std::string("second request") + (dialog->IsShown() ? " open" : " closed") +
-                        (Time::TimeScale() == 1.0f ? " running" : " stopped"));
+        order.push_back(std::string("yes") + (dialog->IsShown() ? " open" : " closed") +
+                        (Time::IsStopped() ? " stopped" : " running"));
     });
     Get<Button>("Dialog/Yes")->Click();
-    EXPECT_EQ(order, (std::vector<std::string>{"second request closed running"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"yes closed running"}));
 }
 
 TEST_F(DialogTest, NoCanLeaveTheDialogOpenAndAbsentWidgetsReadEmpty) {
@@ -56,7 +53,7 @@ TEST_F(DialogTest, NoCanLeaveTheDialogOpenAndAbsentWidgetsReadEmpty) {
     Get<Button>("Dialog/No")->Click();
     EXPECT_EQ(no, 1);
     EXPECT_TRUE(dialog->IsShown());
-    EXPECT_EQ(Time::TimeScale(), 0.0f);
+    EXPECT_TRUE(Time::IsStopped());
     EXPECT_EQ(dialog->TitleText(), "");
     dialog->SetMessageText("Watch?");
     EXPECT_EQ(dialog->MessageText(), "Watch?");
@@ -72,7 +69,7 @@ TEST_F(DialogTest, ReadyMenuFillsBuiltInFormatsAndFlashesOnlyWhatIsAnnounced) {
     ready->ShowMenu(true);
     EXPECT_TRUE(Get<TextColorSizeController>("Ready/Balls")->isFlashingColor);
     EXPECT_FALSE(Get<TextColorSizeController>("Ready/Shakes")->isFlashingColor);
-    EXPECT_EQ(Time::TimeScale(), 1.0f);
+    EXPECT_FALSE(Time::IsStopped());
 
     app.Frame();
     int started = 0;

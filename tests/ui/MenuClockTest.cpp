@@ -39,22 +39,22 @@ protected:
     MenuAbout* about = nullptr;
 };
 
-TEST_F(MenuClockTest, NestedClockStoppingMenusRestoreInReverseOrder) {
+TEST_F(MenuClockTest, ClockStoppingMenusHoldTheClockTillTheLastOfThemClosesInAnyOrder) {
     pause->ShowMenu(true);
     pause->ShowMenu(true);  // the cancel button held for a second frame
-    EXPECT_EQ(Time::TimeScale(), 0.0f);
-    EXPECT_EQ(pause->originalTimeScale, 1.0f);
+    EXPECT_TRUE(Time::IsStopped());
 
     Get<Button>("OpenAbout")->Click();  // bound without an argument: opens
     EXPECT_TRUE(about->IsShown());
-    EXPECT_EQ(about->originalTimeScale, 0.0f);
-    about->ShowMenu(false);
-    EXPECT_EQ(Time::TimeScale(), 0.0f);
     pause->ShowMenu(false);
+    EXPECT_TRUE(Time::IsStopped());
+    about->ShowMenu(false);
+    EXPECT_FALSE(Time::IsStopped());
     EXPECT_EQ(Time::TimeScale(), 1.0f);
 
     Time::SetTimeScale(0.5f);
-    pause->ShowMenu(false);  // already hidden: the earlier saved value is not written again
+    pause->ShowMenu(false);  // already hidden: nothing changes
+    EXPECT_FALSE(Time::IsStopped());
     EXPECT_EQ(Time::TimeScale(), 0.5f);
 }
 
@@ -76,23 +76,25 @@ TEST_F(MenuClockTest, PlainMenusNeverTouchTheClock) {
     auto* controls = Get<MenuControls>("Controls");
     controls->ShowMenu(true);
     EXPECT_TRUE(controls->IsShown());
+    EXPECT_FALSE(Time::IsStopped());
     controls->ShowMenu(false);
     EXPECT_EQ(Time::TimeScale(), 0.25f);
 }
 
-TEST_F(MenuClockTest, ResultsSaveTheClockWithoutStoppingItAndClearTheSaveOnClosing) {
+TEST_F(MenuClockTest, ResultsNeitherStopNorStartTheClockAndClearTheirSaveOnClosing) {
     auto* results = Get<MenuResults>("Results");
     results->ShowMenu(true);
-    EXPECT_EQ(Time::TimeScale(), 1.0f);
+    EXPECT_FALSE(Time::IsStopped());
     results->ShowMenu(false);
     EXPECT_EQ(results->originalTimScale, -1.0f);
 
     pause->ShowMenu(true);
     results->ShowMenu(true);
-    EXPECT_EQ(results->originalTimScale, 0.0f);
-    Time::SetTimeScale(0.75f);
     results->ShowMenu(false);
-    EXPECT_EQ(Time::TimeScale(), 0.0f);
+    EXPECT_TRUE(Time::IsStopped());
+    pause->ShowMenu(false);
+    EXPECT_FALSE(Time::IsStopped());
+    EXPECT_EQ(Time::TimeScale(), 1.0f);
 }
 
 TEST_F(MenuClockTest, PickingALevelClosesTheLevelMenuThenTheGameTypeMenuAndGivesTheClockBack) {
@@ -116,7 +118,7 @@ TEST_F(MenuClockTest, PickingALevelClosesTheLevelMenuThenTheGameTypeMenuAndGives
     EXPECT_EQ(gameType->GetGameType(), MenuGameTypeSelection::GameType::SingleSelection);
     EXPECT_EQ(levels->GetSelectedLevel(), 2);
     EXPECT_FALSE(gameType->IsShown());
-    EXPECT_EQ(Time::TimeScale(), 1.0f);
+    EXPECT_FALSE(Time::IsStopped());
 }
 
 TEST_F(MenuClockTest, SequentialRaisesOnceWhileShownAndOutOfRangeTypesAreIgnored) {

@@ -53,7 +53,7 @@ TEST_F(InterfaceFlowTest, ChoosingALevelGoesThroughBothMenusAndRestoresTheClock)
     gameType.GameTypeSelected.AddListener([&] { ++selected; });
     gameType.ShowMenu(true);
     lab.app.Frame();
-    EXPECT_EQ(Time::TimeScale(), 0.0f);
+    EXPECT_TRUE(Time::IsStopped());
 
     ASSERT_TRUE(Click("GameTypeMenu/Panel/BtnSingleSelection"));
     EXPECT_TRUE(Shown("LevelMenu"));
@@ -72,7 +72,7 @@ TEST_F(InterfaceFlowTest, ChoosingALevelGoesThroughBothMenusAndRestoresTheClock)
     EXPECT_EQ(selected, 1);
     EXPECT_FALSE(Shown("LevelMenu"));
     EXPECT_FALSE(Shown("GameTypeMenu"));
-    EXPECT_EQ(Time::TimeScale(), 1.0f);
+    EXPECT_FALSE(Time::IsStopped());
 }
 
 TEST_F(InterfaceFlowTest, SequentialAndRandomizedStartAGameAtOnce) {
@@ -112,7 +112,7 @@ TEST_F(InterfaceFlowTest, LevelButtonsMatchTheGamesLevelTemplates) {
 TEST_F(InterfaceFlowTest, PauseMenuOpensItsSubmenusAndResumes) {
     ASSERT_TRUE(Click("Controls/PauseButton"));
     EXPECT_TRUE(Shown("PauseMenu"));
-    EXPECT_EQ(Time::TimeScale(), 0.0f);
+    EXPECT_TRUE(Time::IsStopped());
     EXPECT_FALSE(lab.Get<Toggle>("PauseMenu/Panel/ClearLanguageToggle").isOn);
 
     for (const auto& [open, menu, back] :
@@ -126,7 +126,7 @@ TEST_F(InterfaceFlowTest, PauseMenuOpensItsSubmenusAndResumes) {
     }
     ASSERT_TRUE(Click("PauseMenu/Panel/BtnResume"));
     EXPECT_FALSE(Shown("PauseMenu"));
-    EXPECT_EQ(Time::TimeScale(), 1.0f);
+    EXPECT_FALSE(Time::IsStopped());
 }
 
 TEST_F(InterfaceFlowTest, DialogButtonsAnswerAndClose) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <set>
+
 namespace vekt {
 
 struct TimeState {
@@ -12,7 +15,8 @@ struct TimeState {
     long long frameCount = 0;
 };
 
-/// The game clock (scaled) and real time, advanced once per frame by the application.
+/// The game clock (scaled) and real time, advanced once per frame by the application. The game clock runs at the
+/// time scale while no ClockStop is held and stands still while one is.
 class Time {
 public:
     /// Fixed physics step on the game clock.
@@ -27,19 +31,36 @@ public:
     static float TimeSinceLevelLoad() { return static_cast<float>(state_.time - state_.levelLoadTime); }
     static float RealtimeSinceStartup() { return static_cast<float>(state_.realtime); }
     static double RealtimeExact() { return state_.realtime; }
+    /// The speed of the game clock while no stop holds it.
     static float TimeScale() { return state_.timeScale; }
     /// Negative scales are taken as 0.
     static void SetTimeScale(float scale) { state_.timeScale = scale < 0.0f ? 0.0f : scale; }
+    /// Whether a ClockStop holds the game clock.
+    static bool IsStopped() { return !stops_.empty(); }
     static long long FrameCount() { return state_.frameCount; }
 
     /// Starts a new frame that lasted realSeconds of real time.
     static void BeginFrame(float realSeconds);
     static void ResetLevelTime() { state_.levelLoadTime = state_.time; }
-    /// Back to the state of a fresh start; the application calls it when it is created.
-    static void Reset() { state_ = TimeState{}; }
+    /// Back to the state of a fresh start, no stop held; the application calls it when it is created.
+    static void Reset() {
+        state_ = TimeState{};
+        stops_.clear();
+    }
 
 private:
+    friend class ClockStop;
+    static std::uint64_t AddStop() {
+        stops_.insert(++lastStopId_);
+        return lastStopId_;
+    }
+    static void RemoveStop(std::uint64_t id) { stops_.erase(id); }
+    static bool HoldsStop(std::uint64_t id) { return stops_.contains(id); }
+
     static inline TimeState state_{};
+    static inline std::set<std::uint64_t> stops_{};
+    // Never reset, so a stop left over from before a reset can never release one taken after it.
+    static inline std::uint64_t lastStopId_ = 0;
 };
 
 }  // namespace vekt
