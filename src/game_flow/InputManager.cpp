@@ -5,7 +5,9 @@
 #include "platform/input/VirtualButtons.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/time/Time.h"
+#include "platform/widgets/EventSystem.h"
 #include "startup/LocalizationManager.h"
+#include "ui/MenuConfirmation.h"
 #include "ui/MenuPause.h"
 
 namespace vekt {
@@ -23,11 +25,27 @@ void Tick(float& timer, bool& ready) {
 
 void InputManager::Update() {
     UpdateTimers();
-    if (VirtualButtons::GetButton("Cancel")) {
-        if (MenuPause* menu = menuPause.Get()) menu->ShowMenu(true);
-    }
+    if (VirtualButtons::GetButtonDown("Cancel")) PressCancel();
     if (VirtualButtons::GetButton("RudeRuru")) CheckRudeRuru();
     if (VirtualButtons::GetButton("ShakeBox")) CheckShakeBox();
+}
+
+// Cancel stands for the pause button during play and for Resume while the pause menu is open, so it does nothing
+// while the dialog waits for an answer or while a page opened from the pause menu covers Resume.
+void InputManager::PressCancel() {
+    MenuPause* menu = menuPause.Get();
+    if (!menu || IsDialogOpen()) return;
+    if (!menu->IsShown()) {
+        menu->ShowMenu(true);
+    } else if (!EventSystem::IsCovered(menu->gameObject())) {
+        menu->ShowMenu(false);
+    }
+}
+
+bool InputManager::IsDialogOpen() const {
+    const RudeRuruManager* manager = rudeRuruManager.Get();
+    const MenuConfirmation* dialog = manager ? manager->menuConfirmation.Get() : nullptr;
+    return dialog && dialog->IsShown();
 }
 
 void InputManager::UpdateTimers() {

@@ -9,7 +9,7 @@ class MenuPause;
 class RudeRuruManager;
 
 /// Turns the "RudeRuru" and "ShakeBox" buttons into drops and shakes, each at most once per hold-off while held,
-/// opens the pause menu on "Cancel" and quits on request.
+/// opens or closes the pause menu at each fresh press of "Cancel" and quits on request.
 class InputManager : public Component {
 public:
     Ref<RudeRuruManager> rudeRuruManager;  ///< Receiver of the actions.
@@ -25,6 +25,8 @@ public:
     void Quit() { LeaveApp(); }
 
 private:
+    void PressCancel();
+    bool IsDialogOpen() const;
     void UpdateTimers();
     void CheckRudeRuru();
     void CheckShakeBox();

@@ -81,6 +81,17 @@ Graphic* EventSystem::Raycast(Vector2 screenPixels) {
     return top;
 }
 
+bool EventSystem::IsCovered(const GameObject& object) {
+    const auto* rect = object.GetComponent<RectTransform>();
+    if (!rect) return false;
+    const Graphic* top = Raycast(rect->ScreenRect().center());
+    if (!top) return false;
+    for (const GameObject* o = &top->gameObject(); o; o = o->parent()) {
+        if (o == &object) return false;
+    }
+    return true;
+}
+
 bool EventSystem::IsPointerOverWidget(int pointer) {
     const int touches = Input::TouchCount();
     if (touches == 0) return Raycast(Input::MousePosition()) != nullptr;

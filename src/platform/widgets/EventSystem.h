@@ -4,6 +4,7 @@
 
 namespace vekt {
 
+class GameObject;
 class Graphic;
 
 /// Routes the mouse and touches to widgets: a press goes to the top-most drawn graphic under it that takes
@@ -17,6 +18,9 @@ public:
     static bool IsPointerOverWidget(int pointer = 0);
     /// The top-most drawn graphic taking presses at a point in drawable pixels (origin bottom left); null for none.
     static Graphic* Raycast(Vector2 screenPixels);
+    /// Whether a graphic drawn above the object, outside it and its children, takes presses at the centre of the
+    /// object's rectangle, so that a press there would not reach the object. Without a rectangle it is not covered.
+    static bool IsCovered(const GameObject& object);
     /// Reads this frame's pointer input and delivers presses, releases and clicks.
     static void Process();
 };

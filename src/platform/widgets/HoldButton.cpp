@@ -2,6 +2,10 @@
 
 #include "platform/input/VirtualButtons.h"
 #include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/GameObject.h"
+#include "platform/widgets/Canvas.h"
+#include "platform/widgets/EventSystem.h"
+#include "platform/widgets/Graphic.h"
 
 namespace vekt {
 
@@ -23,6 +27,18 @@ void HoldButton::OnPointerUp() {
 void HoldButton::OnDestroy() {
     if (holding_) VirtualButtons::SetHeld(buttonName, false);
     holding_ = false;
+}
+
+bool HoldButton::IsCovered(const std::string& name) {
+    bool drawn = false;
+    bool pressable = false;
+    Canvas::ForEachDrawnGraphic([&](Graphic& graphic) {
+        const auto* button = graphic.gameObject().GetComponent<HoldButton>();
+        if (!button || button->buttonName != name) return;
+        drawn = true;
+        if (button->IsInteractable() && !EventSystem::IsCovered(button->gameObject())) pressable = true;
+    });
+    return drawn && !pressable;
 }
 
 VEKT_COMPONENT(HoldButton) { t.Base<Selectable>().Field("buttonName", &HoldButton::buttonName); }

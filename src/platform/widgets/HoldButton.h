@@ -16,6 +16,10 @@ public:
     void OnPointerClick() override {}
     void OnDestroy() override;
 
+    /// Whether a button holding this name is drawn on screen and none drawn can be pressed, because each is
+    /// covered by something drawn above it or not interactable. False when no such button is drawn.
+    static bool IsCovered(const std::string& name);
+
 private:
     bool holding_ = false;
 };

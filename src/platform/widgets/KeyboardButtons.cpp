@@ -1,10 +1,11 @@
 #include "platform/widgets/KeyboardButtons.h"
 
-#include <set>
-#include <string>
+#include <array>
+#include <iterator>
 
 #include "platform/input/Input.h"
 #include "platform/input/VirtualButtons.h"
+#include "platform/widgets/HoldButton.h"
 
 namespace vekt {
 
@@ -17,26 +18,24 @@ struct KeyButton {
 
 constexpr KeyButton kKeyButtons[] = {{Key::Space, "RudeRuru"}, {Key::S, "ShakeBox"}, {Key::Escape, "Cancel"}};
 
-// Keys that went down and up within one frame stay held for that frame and are let go on the next.
-std::set<std::string>& ReleaseNextFrame() {
-    static std::set<std::string> names;
-    return names;
+// Which of the keys above hold their named button now.
+std::array<bool, std::size(kKeyButtons)>& Holding() {
+    static std::array<bool, std::size(kKeyButtons)> holding{};
+    return holding;
 }
 
 }  // namespace
 
 void KeyboardButtons::Update() {
-    for (const std::string& name : ReleaseNextFrame()) VirtualButtons::SetHeld(name, false);
-    ReleaseNextFrame().clear();
-    for (const KeyButton& k : kKeyButtons) {
+    for (std::size_t i = 0; i < std::size(kKeyButtons); ++i) {
+        const KeyButton& k = kKeyButtons[i];
+        bool& holding = Holding()[i];
         const bool down = Input::GetKeyDown(k.key);
-        const bool up = Input::GetKeyUp(k.key);
-        if (down) VirtualButtons::SetHeld(k.name, true);
-        if (up && down && !Input::GetKey(k.key)) {
-            ReleaseNextFrame().insert(k.name);
-        } else if (up && !Input::GetKey(k.key)) {
-            VirtualButtons::SetHeld(k.name, false);
-        }
+        // A key that went down and up within one frame holds its button for that frame.
+        const bool pressed = Input::GetKey(k.key) || down;
+        const bool holds = pressed && (holding || down) && !HoldButton::IsCovered(k.name);
+        if (holds != holding) VirtualButtons::SetHeld(k.name, holds);
+        holding = holds;
     }
 }
 
