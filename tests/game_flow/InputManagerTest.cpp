@@ -59,14 +59,18 @@ TEST_F(InputManagerTest, ShakeButtonShakesOncePerHoldOff) {
     EXPECT_LE(manager->ShakeCount(), 17);
 }
 
-TEST_F(InputManagerTest, ButtonsWithoutAManagerDoNothing) {
+TEST_F(InputManagerTest, WithoutAManagerTheButtonsStillStartTheirHoldOffs) {
     input->rudeRuruManager = nullptr;
     VirtualButtons::SetHeld("RudeRuru", true);
     VirtualButtons::SetHeld("ShakeBox", true);
-    VirtualButtons::SetHeld("Cancel", true);
-    app.StepFrames(60);
+    app.Frame();
+    input->rudeRuruManager = manager;
+    app.StepFrames(20);  // inside the hold-offs begun while no manager was there
     EXPECT_EQ(manager->BallsDropped(), 0);
     EXPECT_EQ(manager->ShakeCount(), 20);
+    app.StepFrames(20);
+    EXPECT_EQ(manager->BallsDropped(), 1);
+    EXPECT_EQ(manager->ShakeCount(), 19);
 }
 
 }  // namespace

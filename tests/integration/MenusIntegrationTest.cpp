@@ -1,3 +1,4 @@
+#include <regex>
 #include <set>
 
 #include "BrannockFixture.h"
@@ -30,8 +31,12 @@ TEST_F(BrannockTest, AWholeGameRunsFromTheGameTypeMenuToTheResultsAndTheRecords)
     ASSERT_TRUE(app.StepUntil([&] { return results->IsShown(); }, 60 * 60));
     app.Frame();
     const std::string message = Find<Text>(app, kUi + "ResultsMenu/Panel/ResultMessage")->GetText();
-    EXPECT_NE(message.find('0'), std::string::npos) << message;
-    EXPECT_NE(message.find('1'), std::string::npos) << message;
+    // Each number stands beside the thing it counts.
+    const auto says = [&](const char* pattern) {
+        return std::regex_search(message, std::regex(pattern, std::regex::icase));
+    };
+    EXPECT_TRUE(says("\\b0 balls?\\b")) << message;
+    EXPECT_TRUE(says("\\b1 levels?\\b")) << message;
 
     int levels = 0;
     int balls = 0;
@@ -86,6 +91,23 @@ TEST_F(BrannockTest, TheDialogGrantsBonusBallsOnYesAndRefusesOverLimitRequests) 
     for (int b = 0; b < 990; ++b) Set().ItemDropped.Invoke();
     ASSERT_TRUE(Widgets::Click(kUi + "Controls/BonusBallsButton"));
     EXPECT_FALSE(dialog->IsShown());
+}
+
+TEST_F(BrannockTest, OfTwoBonusRequestsInARowTheYesButtonGrantsOnlyTheLatest) {
+    StartGame();
+    const int balls = manager->BallCount();
+    const int shakes = manager->ShakeCount();
+    ASSERT_TRUE(Widgets::Click(kUi + "Controls/BonusBallsButton"));
+    ASSERT_TRUE(Widgets::Click(kUi + "Controls/BonusShakesButton"));
+    app.Frame();
+    ASSERT_TRUE(Widgets::Click(kUi + "ConfirmDialog/Panel/BtnYes"));
+    EXPECT_EQ(manager->BallCount(), balls);
+    EXPECT_EQ(manager->ShakeCount(), shakes + manager->bonusShakeCountRequested);
+
+    ASSERT_TRUE(Widgets::Click(kUi + "Controls/BonusBallsButton"));
+    ASSERT_TRUE(Widgets::Click(kUi + "ConfirmDialog/Panel/BtnYes"));
+    EXPECT_EQ(manager->BallCount(), balls + manager->bonusBallCountRequested);
+    EXPECT_EQ(manager->ShakeCount(), shakes + manager->bonusShakeCountRequested);
 }
 
 }  // namespace
