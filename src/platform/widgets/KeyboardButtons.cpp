@@ -34,7 +34,8 @@ void KeyboardButtons::Update() {
         // A key that went down and up within one frame holds its button for that frame.
         const bool pressed = Input::GetKey(k.key) || down;
         const bool holds = pressed && (holding || down) && !HoldButton::IsCovered(k.name);
-        if (holds != holding) VirtualButtons::SetHeld(k.name, holds);
+        // Held again every frame, as the virtual buttons may have been reset since.
+        if (holds || holding) VirtualButtons::SetHeld(k.name, holds);
         holding = holds;
     }
 }

@@ -62,4 +62,32 @@ TEST_F(KeyboardButtonsTest, TapWithinOneFrameIsSeenForOneFrame) {
     EXPECT_TRUE(watcher->held.empty());
 }
 
+// A drop button over the bottom half; a menu drawn after it over the whole screen, hidden at first.
+TEST_F(KeyboardButtonsTest, AKeyIsAPressOfItsOnScreenButtonAndNothingWhileAMenuCoversIt) {
+    Build(R"({"objects":[{"name":"Canvas","components":[{"type":"RectTransform"},{"type":"Canvas"}],
+      "children":[
+        {"name":"Drop","components":[
+          {"type":"RectTransform","anchorMin":[0,0],"anchorMax":[1,0.5],"sizeDelta":[0,0]},
+          {"type":"Image"},{"type":"HoldButton","buttonName":"RudeRuru"}]},
+        {"name":"Menu","active":false,"components":[
+          {"type":"RectTransform","anchorMin":[0,0],"anchorMax":[1,1],"sizeDelta":[0,0]},{"type":"Image"}]}]}]})");
+    GameObject& menu = Object("Canvas/Menu");
+    Input::InjectKey(Key::Space, true);
+    app.Frame();
+    EXPECT_EQ(watcher->held, (Names{"RudeRuru"}));
+    menu.SetActive(true);
+    app.Frame();
+    EXPECT_TRUE(watcher->held.empty());
+    Input::InjectKey(Key::S, true);  // no on-screen button of its own: pressed directly
+    app.Frame();
+    EXPECT_EQ(watcher->held, (Names{"ShakeBox"}));
+    menu.SetActive(false);
+    app.Frame();
+    EXPECT_EQ(watcher->held, (Names{"ShakeBox"}));  // Space went down under the menu: not a press
+    Input::InjectKey(Key::Space, false);
+    Input::InjectKey(Key::Space, true);
+    app.Frame();
+    EXPECT_EQ(watcher->held, (Names{"RudeRuru", "ShakeBox"}));
+}
+
 }  // namespace vekt
