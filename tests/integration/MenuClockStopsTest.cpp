@@ -51,7 +51,7 @@ std::string Describe(const Steps& steps, std::size_t upTo) {
     return text;
 }
 
-class ClockStopTest : public BrannockTest {
+class MenuClockStopsTest : public BrannockTest {
 protected:
     MenuUserInterface& Menu(int m) { return *app.Scenes().Find(kMenus[m].path)->GetComponent<MenuUserInterface>(); }
     void Open(int m) {
@@ -69,7 +69,7 @@ protected:
     }
 };
 
-TEST_F(ClockStopTest, TheClockRunsExactlyWhileNoClockStoppingMenuIsOpenInEveryOrder) {
+TEST_F(MenuClockStopsTest, TheClockRunsExactlyWhileNoClockStoppingMenuIsOpenInEveryOrder) {
     StartGame();
     ASSERT_TRUE(ClockRuns());
     std::vector<Steps> orders;
