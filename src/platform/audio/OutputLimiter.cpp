@@ -16,7 +16,8 @@ void OutputLimiter::Process(float* samples, int frames, int channels) {
         gain_ += (1.0f - gain_) * release_;
         // One gain for every channel keeps the stereo picture where it was.
         if (peak * gain_ > kCeiling) gain_ = kCeiling / peak;
-        for (int c = 0; c < channels; ++c) frame[c] *= gain_;
+        // Rounding can leave the scaled peak a hair above the ceiling.
+        for (int c = 0; c < channels; ++c) frame[c] = std::clamp(frame[c] * gain_, -kCeiling, kCeiling);
     }
 }
 
