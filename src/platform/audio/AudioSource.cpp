@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/audio/AudioVoices.h"
+#include "platform/audio/VoiceGroup.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/ComponentRegistry.h"
 
@@ -69,8 +70,13 @@ void AudioSource::Stop() {
 
 bool AudioSource::IsPlaying() const { return voice_ != 0 && AudioVoices::Playing(voice_); }
 
-void AudioSource::PlayClipAtPoint(std::shared_ptr<const AudioClip> clip, Vector3 point, float volume) {
-    AudioVoices::Start(std::move(clip), false, MixAtPoint(point, volume));
+void AudioSource::PlayClipAtPoint(std::shared_ptr<const AudioClip> clip, Vector3 point, float volume,
+                                  VoiceGroup* group) {
+    if (group) {
+        group->Start(std::move(clip), MixAtPoint(point, volume));
+    } else {
+        AudioVoices::Start(std::move(clip), false, MixAtPoint(point, volume));
+    }
 }
 
 VEKT_COMPONENT(AudioSource) {

@@ -9,6 +9,8 @@
 
 namespace vekt {
 
+class VoiceGroup;
+
 /// Plays clips for its object. Scene fields: clip, loop, playOnAwake, volume.
 /// While the global pause is set (AudioListener) sounds already going are held and new ones do not start.
 class AudioSource : public Component {
@@ -35,7 +37,9 @@ public:
     bool IsPlaying() const;
 
     /// Plays a clip once at a world point: quieter with distance from the main camera and panned to its side.
-    static void PlayClipAtPoint(std::shared_ptr<const AudioClip> clip, Vector3 point, float volume = 1.0f);
+    /// Given a group, the sound is one of the group's and may take another's place or be dropped (VoiceGroup).
+    static void PlayClipAtPoint(std::shared_ptr<const AudioClip> clip, Vector3 point, float volume = 1.0f,
+                                VoiceGroup* group = nullptr);
 
 private:
     int voice_ = 0;                ///< The sound started by Play; 0 is none.
