@@ -56,15 +56,22 @@ void AudioSource::Play() {
 }
 
 void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> oneShot, float volumeScale) {
-    std::erase_if(oneShots_, [](int id) { return !AudioVoices::Playing(id); });
+    std::erase_if(oneShots_, [](const OneShot& s) { return !AudioVoices::Playing(s.id); });
+    const AudioClip* played = oneShot.get();
+    const auto same = [played](const OneShot& s) { return s.clip == played; };
+    if (std::count_if(oneShots_.begin(), oneShots_.end(), same) >= kOneShotsOfAClip) {
+        const auto oldest = std::find_if(oneShots_.begin(), oneShots_.end(), same);
+        AudioVoices::Stop(oldest->id);
+        oneShots_.erase(oldest);
+    }
     const int id = AudioVoices::Start(std::move(oneShot), false, VoiceMix{volume * volumeScale, 1.0f, 1.0f});
-    if (id != 0) oneShots_.push_back(id);
+    if (id != 0) oneShots_.push_back(OneShot{id, played});
 }
 
 void AudioSource::Stop() {
     AudioVoices::Stop(voice_);
     voice_ = 0;
-    for (int id : oneShots_) AudioVoices::Stop(id);
+    for (const OneShot& s : oneShots_) AudioVoices::Stop(s.id);
     oneShots_.clear();
 }
 

@@ -28,6 +28,8 @@ public:
 
     /// Starts clip from its beginning, replacing what this source played with Play before.
     void Play();
+    /// How many one-shots of the same clip a source plays at once; the oldest makes way for a new one.
+    static constexpr int kOneShotsOfAClip = 3;
     /// Plays a clip once beside the main one, at volume times this source's volume.
     void PlayOneShot(std::shared_ptr<const AudioClip> oneShot, float volumeScale = 1.0f);
     /// Stops every sound of this source.
@@ -44,7 +46,11 @@ public:
 private:
     int voice_ = 0;                ///< The sound started by Play; 0 is none.
     float voiceVolume_ = 1.0f;     ///< The volume voice_ was last given.
-    std::vector<int> oneShots_;
+    struct OneShot {
+        int id;
+        const AudioClip* clip;
+    };
+    std::vector<OneShot> oneShots_;  ///< Oldest first.
 };
 
 }  // namespace vekt

@@ -119,11 +119,23 @@ TEST_F(DiskAudioTest, APlayedClipIsHeardThenEnds) {
 // Forty tones at half of full scale at once would add up to twenty times full scale.
 TEST_F(DiskAudioTest, ManySoundsAtOnceStayBelowFullScale) {
     const auto start = Written();
-    for (int i = 0; i < 40; ++i) source->PlayOneShot(clip);
+    for (int i = 0; i < 40; ++i) AudioSource::PlayClipAtPoint(clip, Vector3{0, 0, 0});
     WaitForBytes(start + bytesPerSecond);
     const int loudest = Loudest(start, start + bytesPerSecond);
     EXPECT_LT(loudest, 0.95 * kFullScale);
     EXPECT_GT(loudest, 0.8 * kFullScale) << "limited, not silenced";
+}
+
+// A burst of the same short sound (balls collected together) adds up to no more than a few of it.
+TEST_F(DiskAudioTest, OneSourcePlaysOnlyAFewOfOneClipAtOnce) {
+    source->volume = 0.1f;
+    const auto start = Written();
+    for (int i = 0; i < 10; ++i) source->PlayOneShot(clip);
+    WaitForBytes(start + bytesPerSecond);
+    const int loudest = Loudest(start, start + bytesPerSecond);
+    const int one = 1600;  // A tenth of the tone's amplitude.
+    EXPECT_GT(loudest, AudioSource::kOneShotsOfAClip * one * 9 / 10);
+    EXPECT_LT(loudest, AudioSource::kOneShotsOfAClip * one * 11 / 10);
 }
 
 TEST_F(DiskAudioTest, AShippedOggClipIsDecodedAndHeard) {
