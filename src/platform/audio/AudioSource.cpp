@@ -68,6 +68,8 @@ void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> oneShot, float vo
     if (id != 0) oneShots_.push_back(OneShot{id, played});
 }
 
+void AudioSource::PlayDetached() { AudioVoices::Start(clip, false, VoiceMix{volume, 1.0f, 1.0f}); }
+
 void AudioSource::Stop() {
     AudioVoices::Stop(voice_);
     voice_ = 0;
@@ -92,6 +94,7 @@ VEKT_COMPONENT(AudioSource) {
         .Field("playOnAwake", &AudioSource::playOnAwake)
         .Field("volume", &AudioSource::volume)
         .Method("Play", &AudioSource::Play)
+        .Method("PlayDetached", &AudioSource::PlayDetached)
         .Method("Stop", &AudioSource::Stop);
 }
 

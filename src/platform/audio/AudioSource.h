@@ -32,6 +32,9 @@ public:
     static constexpr int kOneShotsOfAClip = 3;
     /// Plays a clip once beside the main one, at volume times this source's volume.
     void PlayOneShot(std::shared_ptr<const AudioClip> oneShot, float volumeScale = 1.0f);
+    /// Plays clip once on its own: the sound goes on when this source stops or its object is removed (the click
+    /// of a button that loads another scene).
+    void PlayDetached();
     /// Stops every sound of this source.
     void Stop();
     /// The clip started with Play is still sounding (held by the global pause counts as sounding). With no audio
