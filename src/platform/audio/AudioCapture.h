@@ -10,8 +10,9 @@ namespace vekt {
 
 /// Records what the sound device plays into a WAV file, in the device's own format, in step with the real-time
 /// clock, so that a headless run (whose real time is simulated) can be listened to or measured. It sends SDL's disk
-/// driver into a pipe that it reads: the device mixes only as far as the capture has read, so sounds land in the
-/// file at the moment of play they were started. Make it before the device opens.
+/// driver into a pipe that it reads: the device mixes only a little (the pipe and a mixer chunk, under a tenth of
+/// a second) ahead of what the capture has read, so sounds land in the file at the moment of play they were
+/// started, less that lead. Make it before the device opens.
 class AudioCapture {
 public:
     explicit AudioCapture(std::filesystem::path wavFile);
