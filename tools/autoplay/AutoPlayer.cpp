@@ -4,9 +4,9 @@
 #include <string>
 
 #include "CaptureClock.h"
-#include "platform/audio/AudioCapture.h"
 #include "game_flow/RudeRuruManager.h"
 #include "platform/app/Application.h"
+#include "platform/audio/AudioCapture.h"
 #include "platform/core/WallClock.h"
 #include "platform/input/VirtualButtons.h"
 #include "platform/physics/PhysicsWorld.h"
