@@ -1,9 +1,11 @@
 #include "playfield/DropItem.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/audio/VoiceGroup.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/PhysicMaterial.h"
@@ -14,6 +16,15 @@
 #include "platform/scene/ComponentRegistry.h"
 
 namespace vekt {
+
+namespace {
+constexpr int kHitsAtOnce = 6;
+}
+
+VoiceGroup& DropItem::HitVoices() {
+    static VoiceGroup voices(kHitsAtOnce);
+    return voices;
+}
 
 void DropItem::Start() {
     if (auto* collider = GetComponent<Collider>(); collider && collider->material) {
@@ -43,13 +54,17 @@ void DropItem::PlayHittingSound(const Collision& contact, bool uncond) {
     if (!hittingSound) return;
     // Without the unconditional flag only the bouncier body sounds, so two like items stay silent.
     if (!uncond && !(GetColliderBounciness(contact) < bouncingCoeff)) return;
+    const float impact = std::min(contact.relativeVelocity.Magnitude() / kLoudImpactSpeed, 1.0f);
     if (playAtCamera) {
         if (Camera* camera = Camera::Main()) {
-            AudioSource::PlayClipAtPoint(hittingSound, camera->transform().position(), defaultVolume);
+            AudioSource::PlayClipAtPoint(hittingSound, camera->transform().position(), defaultVolume * impact,
+                                         &HitVoices());
         }
         return;
     }
-    if (!contact.contacts.empty()) AudioSource::PlayClipAtPoint(hittingSound, contact.contacts.front().point, 1.0f);
+    if (!contact.contacts.empty()) {
+        AudioSource::PlayClipAtPoint(hittingSound, contact.contacts.front().point, impact, &HitVoices());
+    }
 }
 
 float DropItem::GetColliderBounciness(const Collision& contact) {

@@ -8,17 +8,23 @@ namespace vekt {
 
 class AudioClip;
 class Material;
+class VoiceGroup;
 struct Collision;
 
 /// A physical piece the dropper releases; trigger volumes recognise drop items by this component.
-/// Its mass follows from its size and density, and it sounds on hard impacts.
+/// Its mass follows from its size and density, and it sounds on hard impacts, the louder the harder.
 class DropItem : public Component {
 public:
     std::shared_ptr<const AudioClip> hittingSound;  ///< Sound of an impact; none is silent.
     float relativeVelocityThreshold = 2.0f;         ///< An impact must be strictly faster than this to sound.
     bool unconditional = true;                      ///< Sound every impact, whatever the bounciness.
     bool playAtCamera = true;                       ///< Play at the main camera instead of the contact point.
-    float defaultVolume = 0.5f;                     ///< Volume when played at the camera.
+    float defaultVolume = 0.5f;                     ///< Volume of a hard impact played at the camera.
+
+    /// An impact this fast or faster sounds at full volume, a slower one in proportion to its speed.
+    static constexpr float kLoudImpactSpeed = 10.0f;
+    /// The impact sounds of every item: only a few at once, so a thousand balls landing do not drown the rest.
+    static VoiceGroup& HitVoices();
 
     void Start() override;
     void OnCollisionEnter(const Collision& collision) override;

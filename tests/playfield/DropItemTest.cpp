@@ -1,9 +1,13 @@
 #include <cmath>
 
 #include "PlayfieldFixture.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/VoiceGroup.h"
+#include "platform/physics/Collision.h"
 #include "platform/physics/PhysicMaterial.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/Transform.h"
@@ -97,6 +101,44 @@ TEST_F(DropItemTest, BouncinessOfItsOwnColliderIsReadAtStart) {
     EXPECT_FLOAT_EQ(ball->BouncingCoeff(), 0);
     app.Frame();
     EXPECT_FLOAT_EQ(ball->BouncingCoeff(), PhysicMaterial::Load("physics/rubber.json")->bounciness);
+}
+
+class DropItemSoundTest : public DropItemTest {
+protected:
+    void SetUp() override {
+        GameObject::Create("Eye")->AddComponent<Camera>();
+        ball = MakeItem<RudeRuru>();
+        ball->hittingSound = AudioClip::Load("sounds/ball_hit.ogg");
+        ASSERT_TRUE(ball->hittingSound);
+    }
+    void TearDown() override {
+        Run(1.0f);  // The hits end, so the next test starts with none.
+        DropItemTest::TearDown();
+    }
+    void Hit(float speed) {
+        Collision contact;
+        contact.relativeVelocity = Vector3{0, speed, 0};
+        ball->OnCollisionEnter(contact);
+    }
+    RudeRuru* ball = nullptr;
+};
+
+TEST_F(DropItemSoundTest, AHarderImpactSoundsLouderUpToTheItemsVolume) {
+    float before = 0.0f;
+    for (float speed : {3.0f, 6.0f, 9.0f}) {
+        Hit(speed);
+        const float now = DropItem::HitVoices().LoudestNow();
+        EXPECT_GT(now, before) << speed;
+        before = now;
+    }
+    Hit(100.0f);
+    EXPECT_NEAR(DropItem::HitVoices().LoudestNow(), ball->defaultVolume, 0.01f);
+}
+
+TEST_F(DropItemSoundTest, ManyImpactsAtOnceSoundOnlyAFew) {
+    for (int i = 0; i < 200; ++i) Hit(3.0f + static_cast<float>(i % 7));
+    EXPECT_EQ(DropItem::HitVoices().Sounding(), DropItem::HitVoices().Limit());
+    EXPECT_LE(DropItem::HitVoices().Limit(), 8);
 }
 
 }  // namespace

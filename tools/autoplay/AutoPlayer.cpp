@@ -3,8 +3,10 @@
 #include <chrono>
 #include <string>
 
+#include "CaptureClock.h"
 #include "game_flow/RudeRuruManager.h"
 #include "platform/app/Application.h"
+#include "platform/audio/AudioCapture.h"
 #include "platform/core/WallClock.h"
 #include "platform/input/VirtualButtons.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -60,7 +62,16 @@ AutoPlayer::AutoPlayer(AutoplayOptions options, std::ostream& out, std::ostream&
         app.windowWidth = options_.width;
         app.windowHeight = options_.height;
     }
+    if (!options_.audio.empty()) {
+        capture_ = std::make_unique<AudioCapture>(options_.audio);
+        app.openAudio = true;
+    }
     app_ = std::make_unique<Application>(app);
+    if (capture_) {
+        GameObject* clock = GameObject::Create("Audio Capture");
+        DontDestroyOnLoad(clock);
+        clock->AddComponent<CaptureClock>(*capture_);
+    }
     if (!options_.screenshots.empty()) {
         renderer_ = std::make_unique<RenderSystem>();
         if (renderer_->OpenWindow("vekt-autoplay", options_.width, options_.height)) {
@@ -73,6 +84,8 @@ AutoPlayer::AutoPlayer(AutoplayOptions options, std::ostream& out, std::ostream&
 }
 
 AutoPlayer::~AutoPlayer() {
+    // The device blocks on a full pipe as it closes unless the capture goes on reading.
+    if (capture_) capture_->Finish();
     // The scene's widgets draw through the window, so they go first.
     app_.reset();
     renderer_.reset();
@@ -82,6 +95,10 @@ AutoPlayer::~AutoPlayer() {
 }
 
 int AutoPlayer::Run() {
+    if (capture_ && !capture_->Error().empty()) {
+        err_ << "vekt-autoplay: cannot record sound: " << capture_->Error() << "\n";
+        return 1;
+    }
     if (!options_.screenshots.empty()) {
         if (!renderer_) {
             err_ << "vekt-autoplay: no window to draw into (try SDL_VIDEODRIVER=offscreen)\n";
@@ -105,6 +122,10 @@ int AutoPlayer::Run() {
     }
     for (int game = 1; game <= options_.games; ++game) {
         if (const int code = PlayGame(game); code != 0) return code;
+    }
+    if (capture_ && !capture_->Finish()) {
+        err_ << "vekt-autoplay: no sound recorded in " << options_.audio << ": " << capture_->Error() << "\n";
+        return 1;
     }
     return 0;
 }

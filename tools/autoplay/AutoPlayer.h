@@ -12,6 +12,7 @@
 namespace vekt {
 
 class Application;
+class AudioCapture;
 class RenderSystem;
 class RudeRuruManager;
 
@@ -55,6 +56,8 @@ private:
     std::ostream& out_;
     std::ostream& err_;
     std::filesystem::path preferenceFile_;
+    /// The recording of --audio; made before the application, whose device it takes over.
+    std::unique_ptr<AudioCapture> capture_;
     std::unique_ptr<Application> app_;
     /// The offscreen window of --screenshots. Only the frames kept are drawn: a software rasteriser drawing
     /// every frame would make a game many times slower.

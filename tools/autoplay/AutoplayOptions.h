@@ -19,6 +19,8 @@ struct AutoplayOptions {
     int language = 0;     ///< 0 English, 1 Chinese, 2 Japanese.
     /// Where the pictures of each level's start and each game's end go; empty: none, and no window is opened.
     std::filesystem::path screenshots;
+    /// Where what a player would hear (music and effects, as the device mixes them) is recorded as WAV; empty: none.
+    std::filesystem::path audio;
     int width = 540;      ///< Size of the offscreen window the pictures are drawn in.
     int height = 960;
 

@@ -432,14 +432,35 @@ def records():
     ])
 
 
+CLICK = "ClickSound"
+
+
+def click_sound():
+    """The one source of every button's click."""
+    return obj(CLICK, [{"type": "AudioSource", "clip": "sounds/button_click.ogg", "volume": 0.6}])
+
+
+def with_clicks(node):
+    """Every button clicks first, before its own work (which may close its menu or load another scene)."""
+    if isinstance(node, dict):
+        if node.get("type") == "Button":
+            node["onClick"] = [listener(CLICK, "AudioSource", "PlayDetached")] + node.get("onClick", [])
+        for v in node.values():
+            with_clicks(v)
+    elif isinstance(node, list):
+        for v in node:
+            with_clicks(v)
+    return node
+
+
 def interface():
     _, names = level_templates()
     root = obj("Interface", [{"type": "Canvas"},
                              {"type": "CanvasScaler", "referenceResolutionPortrait": [1080, 1920],
                               "referenceResolutionLandscape": [1920, 1080], "matchWidthOrHeight": 0.5}],
-               [records(), counters(), controls(), ready_menu(), results_menu(), game_type_menu(), level_menu(names),
-                pause_menu(), about_menu(), controls_menu(), confirm_dialog()])
-    return {"root": root}
+               [click_sound(), records(), counters(), controls(), ready_menu(), results_menu(), game_type_menu(),
+                level_menu(names), pause_menu(), about_menu(), controls_menu(), confirm_dialog()])
+    return {"root": with_clicks(root)}
 
 
 def startup():
@@ -456,8 +477,9 @@ def startup():
                     [obj("Panel", [rt(size=(900, 760)), image("panel_dialog")],
                          [obj("Icon", [top(0, 50, 120, 120), image("icon_language", raycast=False)])] + buttons)],
                     active=False)
-    return {"objects": [
+    return with_clicks({"objects": [
         obj("Main Camera", [{"type": "Camera", "background": [0.047, 0.086, 0.188, 1], "backgroundTop": [0.082, 0.141, 0.29, 1]}]),
+        click_sound(),
         obj("LocalizationManager", [{"type": "LocalizationManager"}]),
         obj("StartUpManager", [{"type": "StartUpManager", "sceneToLoad": "Brannock",
                                 "menuSelectLanguage": "LanguageCanvas/LanguageMenu",
@@ -466,7 +488,7 @@ def startup():
                                {"type": "CanvasScaler", "referenceResolutionPortrait": [1080, 1920],
                                 "referenceResolutionLandscape": [1920, 1080], "matchWidthOrHeight": 0.5}],
             [lang_menu]),
-    ]}
+    ]})
 
 
 def lab():

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/audio/AudioVoices.h"
+#include "platform/audio/VoiceGroup.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/ComponentRegistry.h"
 
@@ -55,22 +56,36 @@ void AudioSource::Play() {
 }
 
 void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> oneShot, float volumeScale) {
-    std::erase_if(oneShots_, [](int id) { return !AudioVoices::Playing(id); });
+    std::erase_if(oneShots_, [](const OneShot& s) { return !AudioVoices::Playing(s.id); });
+    const AudioClip* played = oneShot.get();
+    const auto same = [played](const OneShot& s) { return s.clip == played; };
+    if (std::count_if(oneShots_.begin(), oneShots_.end(), same) >= kOneShotsOfAClip) {
+        const auto oldest = std::find_if(oneShots_.begin(), oneShots_.end(), same);
+        AudioVoices::Stop(oldest->id);
+        oneShots_.erase(oldest);
+    }
     const int id = AudioVoices::Start(std::move(oneShot), false, VoiceMix{volume * volumeScale, 1.0f, 1.0f});
-    if (id != 0) oneShots_.push_back(id);
+    if (id != 0) oneShots_.push_back(OneShot{id, played});
 }
+
+void AudioSource::PlayDetached() { AudioVoices::Start(clip, false, VoiceMix{volume, 1.0f, 1.0f}); }
 
 void AudioSource::Stop() {
     AudioVoices::Stop(voice_);
     voice_ = 0;
-    for (int id : oneShots_) AudioVoices::Stop(id);
+    for (const OneShot& s : oneShots_) AudioVoices::Stop(s.id);
     oneShots_.clear();
 }
 
 bool AudioSource::IsPlaying() const { return voice_ != 0 && AudioVoices::Playing(voice_); }
 
-void AudioSource::PlayClipAtPoint(std::shared_ptr<const AudioClip> clip, Vector3 point, float volume) {
-    AudioVoices::Start(std::move(clip), false, MixAtPoint(point, volume));
+void AudioSource::PlayClipAtPoint(std::shared_ptr<const AudioClip> clip, Vector3 point, float volume,
+                                  VoiceGroup* group) {
+    if (group) {
+        group->Start(std::move(clip), MixAtPoint(point, volume));
+    } else {
+        AudioVoices::Start(std::move(clip), false, MixAtPoint(point, volume));
+    }
 }
 
 VEKT_COMPONENT(AudioSource) {
@@ -79,6 +94,7 @@ VEKT_COMPONENT(AudioSource) {
         .Field("playOnAwake", &AudioSource::playOnAwake)
         .Field("volume", &AudioSource::volume)
         .Method("Play", &AudioSource::Play)
+        .Method("PlayDetached", &AudioSource::PlayDetached)
         .Method("Stop", &AudioSource::Stop);
 }
 

@@ -9,6 +9,7 @@
 
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioVoices.h"
+#include "platform/audio/OutputLimiter.h"
 
 namespace vekt {
 
@@ -18,6 +19,15 @@ AudioSystem* g_current = nullptr;
 constexpr int kFrequency = 44100;
 constexpr int kChunkSize = 1024;
 constexpr int kChannels = 32;
+
+// Mixing in floats leaves sums above full scale intact, so the limiter can bring them down instead of the
+// mixer clipping them.
+constexpr Uint16 kFormat = AUDIO_F32SYS;
+
+void LimitMix(void* limiter, Uint8* stream, int bytes) {
+    const int frames = bytes / static_cast<int>(2 * sizeof(float));
+    static_cast<OutputLimiter*>(limiter)->Process(reinterpret_cast<float*>(stream), frames, 2);
+}
 
 std::vector<const AudioClip*>& Decoded() {
     static std::vector<const AudioClip*> clips;
@@ -43,13 +53,18 @@ bool AudioSystem::Open() {
         return false;
     }
     Mix_Init(MIX_INIT_OGG);
-    if (Mix_OpenAudio(kFrequency, AUDIO_S16SYS, 2, kChunkSize) != 0) {
+    // Any rate will do, but the limiter reads stereo floats.
+    if (Mix_OpenAudioDevice(kFrequency, kFormat, 2, kChunkSize, nullptr, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE) != 0) {
         std::fprintf(stderr, "audio: no sound device (%s); playing silently\n", Mix_GetError());
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
     Mix_AllocateChannels(kChannels);
+    int rate = kFrequency;
+    Mix_QuerySpec(&rate, nullptr, nullptr);
+    limiter_ = std::make_unique<OutputLimiter>(rate);
+    Mix_SetPostMix(LimitMix, limiter_.get());
     open_ = true;
     return true;
 }
@@ -57,12 +72,14 @@ bool AudioSystem::Open() {
 void AudioSystem::Close() {
     if (!open_) return;
     AudioVoices::DeviceClosing();
+    Mix_SetPostMix(nullptr, nullptr);
     // Releasing a clip untracks it, so work on a copy.
     const std::vector<const AudioClip*> decoded = Decoded();
     for (const AudioClip* clip : decoded) clip->ReleaseMixerData();
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    limiter_.reset();
     open_ = false;
 }
 

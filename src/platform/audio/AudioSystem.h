@@ -1,14 +1,18 @@
 #pragma once
 
+#include <memory>
+
 namespace vekt {
 
 class AudioClip;
+class OutputLimiter;
 
-/// The mixer device. A machine without a sound card opens none and everything stays silent.
+/// The mixer device: stereo floats at 44.1 kHz, through a limiter that keeps the output below full scale.
+/// A machine without a sound card opens none and everything stays silent.
 class AudioSystem {
 public:
     AudioSystem();
-    ~AudioSystem();
+    ~AudioSystem();  // Out of line, where the limiter is a complete type.
     AudioSystem(const AudioSystem&) = delete;
     AudioSystem& operator=(const AudioSystem&) = delete;
 
@@ -27,6 +31,7 @@ public:
 private:
     void Close();
     bool open_ = false;
+    std::unique_ptr<OutputLimiter> limiter_;
 };
 
 }  // namespace vekt

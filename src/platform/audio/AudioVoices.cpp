@@ -126,6 +126,12 @@ bool AudioVoices::Playing(int id) {
     return it != Table().voices.end() && Alive(id, it->second);
 }
 
+int AudioVoices::Sounding(const AudioClip& clip) {
+    Prune();
+    return static_cast<int>(std::count_if(Table().voices.begin(), Table().voices.end(),
+                                          [&clip](const auto& entry) { return entry.second.clip.get() == &clip; }));
+}
+
 void AudioVoices::SetVolume(int id, float volume) {
     VoiceTable& t = Table();
     auto it = t.voices.find(id);

@@ -23,6 +23,8 @@ public:
     static void Stop(int id);
     static bool Playing(int id);
     static void SetVolume(int id, float volume);
+    /// How many sounds of this clip are going.
+    static int Sounding(const AudioClip& clip);
 
     static void SetPause(bool paused);
     static bool Paused();

@@ -7,6 +7,7 @@
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/audio/AudioVoices.h"
 #include "platform/scene/GameObject.h"
 #include "platform/storage/TempFolder.h"
 #include "platform/time/Time.h"
@@ -69,6 +70,18 @@ TEST_F(AudioClockTest, OneShotsAreNotTheSourcesClip) {
     source->clip = nullptr;
     source->Play();
     EXPECT_FALSE(source->IsPlaying());
+}
+
+// A button's click goes on when the click loads another scene and its source goes with the old one.
+TEST_F(AudioClockTest, ADetachedSoundOutlivesItsSourceAndOneShotsDoNot) {
+    source->PlayOneShot(clip);
+    source->PlayDetached();
+    EXPECT_EQ(AudioVoices::Sounding(*clip), 2);
+    Destroy(&source->gameObject());
+    app.Frame();
+    EXPECT_EQ(AudioVoices::Sounding(*clip), 1);
+    app.StepSeconds(0.6f);
+    EXPECT_EQ(AudioVoices::Sounding(*clip), 0) << "it still ends with its clip";
 }
 
 TEST_F(AudioClockTest, ThePauseHoldsSoundsAndStartsNoNewOne) {

@@ -2,7 +2,11 @@
 
 #include <stdlib.h>
 
+#include <SDL_mixer.h>
+
 #include <chrono>
+#include <cmath>
+#include <cstring>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
@@ -22,11 +26,11 @@
 namespace vekt {
 namespace {
 
-constexpr std::uintmax_t kBytesPerSecond = 44100 * 4;
-// What the mixer may already have handed to the device when a pause or stop is asked for.
-constexpr std::uintmax_t kLatencyBytes = 3 * 1024 * 4;
+// Samples on the scale of 16-bit sound, whatever the device's own format.
+constexpr double kFullScale = 32767.0;
 
-// SDL's disk driver writes what would be heard, 16-bit stereo at 44.1 kHz, into a file as real time passes.
+// SDL's disk driver writes what would be heard, stereo at 44.1 kHz in the mixer's format, into a file as real time
+// passes.
 class DiskAudioTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -37,6 +41,12 @@ protected:
         options.openAudio = true;
         app = std::make_unique<Application>(options);
         if (!AudioSystem::DeviceOpen()) GTEST_SKIP() << "SDL has no disk audio driver";
+        int rate = 0;
+        int channels = 0;
+        Mix_QuerySpec(&rate, &format, &channels);
+        sampleBytes = SDL_AUDIO_BITSIZE(format) / 8;
+        bytesPerSecond = static_cast<std::uintmax_t>(rate * channels * sampleBytes);
+        latencyBytes = 3 * 1024 * static_cast<std::uintmax_t>(channels * sampleBytes);
         clip = AudioClip::LoadFile(folder / "tone.wav");
         source = GameObject::Create("Speaker")->AddComponent<AudioSource>();
         source->clip = clip;
@@ -60,17 +70,32 @@ protected:
     int Loudest(std::uintmax_t from, std::uintmax_t to, int channel = -1) const {
         std::ifstream in(output, std::ios::binary);
         in.seekg(static_cast<std::streamoff>(from));
-        std::vector<std::int16_t> samples((to - from) / 2);
-        in.read(reinterpret_cast<char*>(samples.data()), static_cast<std::streamsize>(samples.size() * 2));
-        int loudest = 0;
-        for (std::size_t i = 0; i < samples.size(); ++i) {
-            if (channel < 0 || static_cast<int>(i % 2) == channel) {
-                loudest = std::max(loudest, std::abs(static_cast<int>(samples[i])));
+        std::vector<char> bytes(to - from);
+        in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        const std::size_t count = bytes.size() / static_cast<std::size_t>(sampleBytes);
+        double loudest = 0.0;
+        for (std::size_t i = 0; i < count; ++i) {
+            if (channel >= 0 && static_cast<int>(i % 2) != channel) continue;
+            double sample = 0.0;
+            if (SDL_AUDIO_ISFLOAT(format)) {
+                float f = 0.0f;
+                std::memcpy(&f, bytes.data() + i * 4, 4);
+                sample = static_cast<double>(f) * kFullScale;
+            } else {
+                std::int16_t s16 = 0;
+                std::memcpy(&s16, bytes.data() + i * 2, 2);
+                sample = s16;
             }
+            loudest = std::max(loudest, std::fabs(sample));
         }
-        return loudest;
+        return static_cast<int>(std::lround(loudest));
     }
 
+    Uint16 format = 0;
+    int sampleBytes = 2;
+    std::uintmax_t bytesPerSecond = 44100 * 4;
+    /// What the mixer may already have handed to the device when a pause or stop is asked for.
+    std::uintmax_t latencyBytes = 3 * 1024 * 4;
     TempFolder folder;
     std::filesystem::path output = folder / "heard.raw";
     std::unique_ptr<Application> app;
@@ -82,13 +107,35 @@ TEST_F(DiskAudioTest, APlayedClipIsHeardThenEnds) {
     const auto start = Written();
     source->Play();
     EXPECT_TRUE(source->IsPlaying());
-    WaitForBytes(start + kBytesPerSecond);
-    EXPECT_GT(Loudest(start, start + kBytesPerSecond), 10000) << "the tone is near half of full scale";
+    WaitForBytes(start + bytesPerSecond);
+    EXPECT_GT(Loudest(start, start + bytesPerSecond), 10000) << "the tone is near half of full scale";
     EXPECT_FALSE(source->IsPlaying()) << "a 0.4 s clip is over after a second";
 
     const auto after = Written();
-    WaitForBytes(after + kBytesPerSecond / 4);
-    EXPECT_EQ(Loudest(after, after + kBytesPerSecond / 4), 0);
+    WaitForBytes(after + bytesPerSecond / 4);
+    EXPECT_EQ(Loudest(after, after + bytesPerSecond / 4), 0);
+}
+
+// Forty tones at half of full scale at once would add up to twenty times full scale.
+TEST_F(DiskAudioTest, ManySoundsAtOnceStayBelowFullScale) {
+    const auto start = Written();
+    for (int i = 0; i < 40; ++i) AudioSource::PlayClipAtPoint(clip, Vector3{0, 0, 0});
+    WaitForBytes(start + bytesPerSecond);
+    const int loudest = Loudest(start, start + bytesPerSecond);
+    EXPECT_LT(loudest, 0.95 * kFullScale);
+    EXPECT_GT(loudest, 0.8 * kFullScale) << "limited, not silenced";
+}
+
+// A burst of the same short sound (balls collected together) adds up to no more than a few of it.
+TEST_F(DiskAudioTest, OneSourcePlaysOnlyAFewOfOneClipAtOnce) {
+    source->volume = 0.1f;
+    const auto start = Written();
+    for (int i = 0; i < 10; ++i) source->PlayOneShot(clip);
+    WaitForBytes(start + bytesPerSecond);
+    const int loudest = Loudest(start, start + bytesPerSecond);
+    const int one = 1600;  // A tenth of the tone's amplitude.
+    EXPECT_GT(loudest, AudioSource::kOneShotsOfAClip * one * 9 / 10);
+    EXPECT_LT(loudest, AudioSource::kOneShotsOfAClip * one * 11 / 10);
 }
 
 TEST_F(DiskAudioTest, AShippedOggClipIsDecodedAndHeard) {
@@ -96,8 +143,8 @@ TEST_F(DiskAudioTest, AShippedOggClipIsDecodedAndHeard) {
     ASSERT_TRUE(chime);
     const auto start = Written();
     source->PlayOneShot(chime);
-    WaitForBytes(start + kBytesPerSecond);
-    EXPECT_GT(Loudest(start, start + kBytesPerSecond), 8000);
+    WaitForBytes(start + bytesPerSecond);
+    EXPECT_GT(Loudest(start, start + bytesPerSecond), 8000);
 }
 
 TEST_F(DiskAudioTest, AClipAtAPointIsQuieterFarFromTheCameraAndLouderOnItsSide) {
@@ -107,15 +154,15 @@ TEST_F(DiskAudioTest, AClipAtAPointIsQuieterFarFromTheCameraAndLouderOnItsSide) 
 
     const auto near = Written();
     AudioSource::PlayClipAtPoint(clip, Vector3{0, 0, 0});
-    WaitForBytes(near + kBytesPerSecond / 2);
-    const int full = Loudest(near, near + kBytesPerSecond / 2);
+    WaitForBytes(near + bytesPerSecond / 2);
+    const int full = Loudest(near, near + bytesPerSecond / 2);
     EXPECT_GT(full, 10000);
 
     const auto far = Written();
     AudioSource::PlayClipAtPoint(clip, right * 4.0f);
-    WaitForBytes(far + kBytesPerSecond / 2);
-    const int nearEar = Loudest(far, far + kBytesPerSecond / 2, 1);
-    const int farEar = Loudest(far, far + kBytesPerSecond / 2, 0);
+    WaitForBytes(far + bytesPerSecond / 2);
+    const int nearEar = Loudest(far, far + bytesPerSecond / 2, 1);
+    const int farEar = Loudest(far, far + bytesPerSecond / 2, 0);
     EXPECT_NEAR(nearEar, full / 4, full / 20) << "a quarter as loud four units away";
     EXPECT_LT(farEar, nearEar / 2) << "panned to the right";
 }
@@ -125,15 +172,15 @@ TEST_F(DiskAudioTest, VolumeAndStopReachTheSoundPlaying) {
     source->volume = 0.25f;
     source->Play();
     const auto start = Written();
-    WaitForBytes(start + kLatencyBytes + kBytesPerSecond / 4);
-    const int quiet = Loudest(start + kLatencyBytes, start + kLatencyBytes + kBytesPerSecond / 4);
+    WaitForBytes(start + latencyBytes + bytesPerSecond / 4);
+    const int quiet = Loudest(start + latencyBytes, start + latencyBytes + bytesPerSecond / 4);
     EXPECT_GT(quiet, 2000);
     EXPECT_LT(quiet, 6000);
 
     source->Stop();
     const auto stopped = Written();
-    WaitForBytes(stopped + kLatencyBytes + kBytesPerSecond / 4);
-    EXPECT_EQ(Loudest(stopped + kLatencyBytes, stopped + kLatencyBytes + kBytesPerSecond / 4), 0);
+    WaitForBytes(stopped + latencyBytes + bytesPerSecond / 4);
+    EXPECT_EQ(Loudest(stopped + latencyBytes, stopped + latencyBytes + bytesPerSecond / 4), 0);
 }
 
 // Music is long: it streams, one piece at a time.
@@ -145,14 +192,14 @@ TEST_F(DiskAudioTest, MusicStreamsOnePieceAtATimeAndThePauseHoldsIt) {
     source->clip = first;
     source->Play();
     const auto start = Written();
-    WaitForBytes(start + kLatencyBytes + kBytesPerSecond / 2);
-    EXPECT_GT(Loudest(start + kLatencyBytes, start + kLatencyBytes + kBytesPerSecond / 2), 3000);
+    WaitForBytes(start + latencyBytes + bytesPerSecond / 2);
+    EXPECT_GT(Loudest(start + latencyBytes, start + latencyBytes + bytesPerSecond / 2), 3000);
     EXPECT_TRUE(source->IsPlaying());
 
     AudioListener::SetPause(true);
     const auto paused = Written();
-    WaitForBytes(paused + kLatencyBytes + kBytesPerSecond / 4);
-    EXPECT_EQ(Loudest(paused + kLatencyBytes, paused + kLatencyBytes + kBytesPerSecond / 4), 0);
+    WaitForBytes(paused + latencyBytes + bytesPerSecond / 4);
+    EXPECT_EQ(Loudest(paused + latencyBytes, paused + latencyBytes + bytesPerSecond / 4), 0);
     EXPECT_TRUE(source->IsPlaying()) << "held";
     AudioListener::SetPause(false);
 
@@ -163,15 +210,15 @@ TEST_F(DiskAudioTest, MusicStreamsOnePieceAtATimeAndThePauseHoldsIt) {
     EXPECT_FALSE(source->IsPlaying()) << "the new piece took the stream";
     other->Stop();
     const auto stopped = Written();
-    WaitForBytes(stopped + kLatencyBytes + kBytesPerSecond / 4);
-    EXPECT_EQ(Loudest(stopped + kLatencyBytes, stopped + kLatencyBytes + kBytesPerSecond / 4), 0);
+    WaitForBytes(stopped + latencyBytes + bytesPerSecond / 4);
+    EXPECT_EQ(Loudest(stopped + latencyBytes, stopped + latencyBytes + bytesPerSecond / 4), 0);
 }
 
 TEST_F(DiskAudioTest, TheGlobalPauseSilencesEverythingUntilLifted) {
     source->loop = true;
     source->Play();
     const auto start = Written();
-    WaitForBytes(start + kBytesPerSecond / 4);
+    WaitForBytes(start + bytesPerSecond / 4);
 
     AudioListener::SetPause(true);
     auto* late = GameObject::Create("Late")->AddComponent<AudioSource>();
@@ -179,15 +226,15 @@ TEST_F(DiskAudioTest, TheGlobalPauseSilencesEverythingUntilLifted) {
     late->Play();
     AudioSource::PlayClipAtPoint(clip, Vector3{0, 0, 0});
     const auto paused = Written();
-    WaitForBytes(paused + kLatencyBytes + kBytesPerSecond / 2);
-    EXPECT_EQ(Loudest(paused + kLatencyBytes, paused + kLatencyBytes + kBytesPerSecond / 2), 0);
+    WaitForBytes(paused + latencyBytes + bytesPerSecond / 2);
+    EXPECT_EQ(Loudest(paused + latencyBytes, paused + latencyBytes + bytesPerSecond / 2), 0);
     EXPECT_TRUE(source->IsPlaying()) << "held";
     EXPECT_FALSE(late->IsPlaying()) << "nothing new starts under the pause";
 
     AudioListener::SetPause(false);
     const auto resumed = Written();
-    WaitForBytes(resumed + kLatencyBytes + kBytesPerSecond / 4);
-    EXPECT_GT(Loudest(resumed + kLatencyBytes, resumed + kLatencyBytes + kBytesPerSecond / 4), 10000);
+    WaitForBytes(resumed + latencyBytes + bytesPerSecond / 4);
+    EXPECT_GT(Loudest(resumed + latencyBytes, resumed + latencyBytes + bytesPerSecond / 4), 10000);
 }
 
 }  // namespace
