@@ -1,5 +1,8 @@
 #include "startup/LocalizationManager.h"
 
+#include <cstdio>
+#include <utility>
+
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Folders.h"
@@ -22,40 +25,70 @@ void LocalizationManager::Awake() {
     }
 }
 
-void LocalizationManager::LoadLocalizedText(const std::string& fileName) {
+void LocalizationManager::LoadLocalizedText(const std::string& fileName,
+                                            const std::string& fallbackFileName) {
     // A load still under way would otherwise fill the new table with the old file.
     StopAllRoutines();
     jsonLoaded = false;
     jsonParsed = false;
     isReady = false;
     localizedText.emplace();
-    const std::string path =
-        IsUrl(fileName) ? fileName : PathToUtf8(PathCombine(DataFolder(), PathFromUtf8(fileName)));
-    if (!IsUrl(path) && !FileExists(PathFromUtf8(path))) {
+    fallbackFileName_ = fallbackFileName == fileName ? std::string() : fallbackFileName;
+    if (!BeginLoad(fileName)) {
         isReady = true;
         return;
     }
+    StartRoutine(WaitParsing());
+}
+
+bool LocalizationManager::BeginLoad(const std::string& fileName) {
+    const std::string path =
+        IsUrl(fileName) ? fileName : PathToUtf8(PathCombine(DataFolder(), PathFromUtf8(fileName)));
+    if (!IsUrl(path) && !FileExists(PathFromUtf8(path))) {
+        const std::string next = ReportFailure(path, "is missing");
+        return !next.empty() && BeginLoad(next);
+    }
+    loadingPath_ = path;
+    loadFailure_.clear();
+    jsonLoaded = false;
     StartRoutine(LoadJSON(path));
     StartRoutine(WaitAndParseJSON());
-    StartRoutine(WaitParsing());
+    return true;
+}
+
+std::string LocalizationManager::ReportFailure(const std::string& path, const std::string& what) {
+    std::string next = std::exchange(fallbackFileName_, std::string());
+    const std::string instead = next.empty() ? std::string() : "; using " + next + " instead";
+    std::fprintf(stderr, "vekt: language file %s %s%s\n", path.c_str(), what.c_str(), instead.c_str());
+    return next;
 }
 
 Routine LocalizationManager::LoadJSON(std::string path) {
     if (IsUrl(path)) {
         const auto request = WebRequest::Get(path);
         while (!request->IsDone()) co_await NextFrame{};
-        // A failed request reads as a missing file: an empty table.
         dataAsJson = request->Succeeded() ? request->Text() : std::string();
+        if (!request->Succeeded()) loadFailure_ = "could not be fetched (" + request->Error() + ")";
+    } else if (std::optional<std::string> text = ReadTextFile(PathFromUtf8(path))) {
+        dataAsJson = std::move(*text);
     } else {
-        dataAsJson = ReadTextFile(PathFromUtf8(path)).value_or(std::string());
+        dataAsJson.clear();
+        loadFailure_ = "cannot be read";
     }
     jsonLoaded = true;
 }
 
 Routine LocalizationManager::WaitAndParseJSON() {
     while (!jsonLoaded) co_await NextFrame{};
+    std::string failure = loadFailure_;
     LocalizationData data;
-    LocalizationData::Parse(dataAsJson, data);
+    if (failure.empty() && !LocalizationData::Parse(dataAsJson, data, &failure))
+        failure = "is damaged: " + failure;
+    if (!failure.empty()) {
+        // The fallback's own routines take over; the waiting WaitParsing sees them finish.
+        if (const std::string next = ReportFailure(loadingPath_, failure); !next.empty() && BeginLoad(next))
+            co_return;
+    }
     for (LocalizationItem& item : data.items)
         localizedText->emplace(std::move(item.key), std::move(item.value));
     jsonParsed = true;
