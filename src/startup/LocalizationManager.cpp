@@ -8,6 +8,7 @@
 #include "platform/storage/Folders.h"
 #include "platform/storage/PreferenceStore.h"
 #include "platform/storage/WebRequest.h"
+#include "platform/widgets/LineBreaks.h"
 #include "startup/LocalizationData.h"
 
 namespace vekt {
@@ -34,8 +35,9 @@ void LocalizationManager::LoadLocalizedText(const std::string& fileName,
     isReady = false;
     localizedText.emplace();
     fallbackFileName_ = fallbackFileName == fileName ? std::string() : fallbackFileName;
+    usingFallback_ = false;
     if (!BeginLoad(fileName)) {
-        isReady = true;
+        BecomeReady();
         return;
     }
     StartRoutine(WaitParsing());
@@ -58,6 +60,7 @@ bool LocalizationManager::BeginLoad(const std::string& fileName) {
 
 std::string LocalizationManager::ReportFailure(const std::string& path, const std::string& what) {
     std::string next = std::exchange(fallbackFileName_, std::string());
+    usingFallback_ = !next.empty();
     const std::string instead = next.empty() ? std::string() : "; using " + next + " instead";
     std::fprintf(stderr, "vekt: language file %s %s%s\n", path.c_str(), what.c_str(), instead.c_str());
     return next;
@@ -96,6 +99,14 @@ Routine LocalizationManager::WaitAndParseJSON() {
 
 Routine LocalizationManager::WaitParsing() {
     while (!jsonParsed) co_await NextFrame{};
+    BecomeReady();
+}
+
+void LocalizationManager::BecomeReady() {
+    // Lines break by the rules of the language shown; the fallback is English.
+    static const char* const kLanguageTags[] = {"en", "zh", "ja"};
+    const bool known = languageIndex >= 0 && languageIndex < 3;
+    LineBreaks::SetLanguage(usingFallback_ || !known ? "en" : kLanguageTags[languageIndex]);
     isReady = true;
 }
 

@@ -56,10 +56,13 @@ class LocalizationManager : public Component {
     Routine LoadJSON(std::string path);
     Routine WaitAndParseJSON();
     Routine WaitParsing();
+    /// Sets the ready flag, and the line-breaking rules to the language of the texts now held.
+    void BecomeReady();
 
     std::string fallbackFileName_;  ///< Tried once, when the file asked for fails.
     std::string loadingPath_;
-    std::string loadFailure_;  ///< Why the file being read could not be read; empty when it was.
+    std::string loadFailure_;
+    bool usingFallback_ = false;  ///< Why the file being read could not be read; empty when it was.
 };
 
 }  // namespace vekt

@@ -2,6 +2,7 @@
 
 #include "StartupFixture.h"
 #include "platform/storage/PreferenceStore.h"
+#include "platform/widgets/LineBreaks.h"
 #include "startup/StartUpManager.h"
 
 namespace vekt {
@@ -20,8 +21,19 @@ TEST_F(StartUpFallbackTest, AChosenLanguageWhoseFileIsDamagedStartsInEnglish) {
     ASSERT_TRUE(app.StepUntil([&] { return table->GetIsReady(); }, 10));
     const std::string said = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(table->GetLocalizedValue("BUTTON_START"), "Start");
+    EXPECT_EQ(LineBreaks::Language(), "en") << "lines break as the English texts shown";
     EXPECT_NE(said.find("zh.json is damaged"), std::string::npos) << said;
     EXPECT_NE(said.find("using " + startUp->langJSONFiles[0] + " instead"), std::string::npos) << said;
+}
+
+TEST_F(StartUpFallbackTest, LinesBreakByTheRulesOfTheLanguageLoaded) {
+    LocalizationManager* table = MakeManager();
+    const std::string file = WriteFile("ja.json", R"({"items":[]})");
+    for (const auto& [index, tag] : {std::pair{2, "ja"}, std::pair{1, "zh"}, std::pair{0, "en"}}) {
+        table->SetLanuageIndex(index);
+        table->LoadLocalizedText(file);
+        EXPECT_EQ(LineBreaks::Language(), tag);
+    }
 }
 
 }  // namespace
