@@ -55,12 +55,6 @@ TEST_F(LanguageFilesTest, EveryLanguageDefinesTheSameKeysWithTheSamePlaceholders
     }
 }
 
-}  // namespace
-}  // namespace vekt
-
-namespace vekt {
-namespace {
-
 TEST_F(LanguageFilesTest, EachThingHasOneNameInEachLanguage) {
     for (const char* file : kFiles) {
         SCOPED_TRACE(file);
