@@ -1,6 +1,7 @@
 #include "startup/LocalizationManager.h"
 
 #include <cstdio>
+#include <iterator>
 #include <utility>
 
 #include "platform/scene/ComponentRegistry.h"
@@ -60,7 +61,7 @@ bool LocalizationManager::BeginLoad(const std::string& fileName) {
 
 std::string LocalizationManager::ReportFailure(const std::string& path, const std::string& what) {
     std::string next = std::exchange(fallbackFileName_, std::string());
-    usingFallback_ = !next.empty();
+    usingFallback_ = usingFallback_ || !next.empty();
     const std::string instead = next.empty() ? std::string() : "; using " + next + " instead";
     std::fprintf(stderr, "vekt: language file %s %s%s\n", path.c_str(), what.c_str(), instead.c_str());
     return next;
@@ -105,7 +106,7 @@ Routine LocalizationManager::WaitParsing() {
 void LocalizationManager::BecomeReady() {
     // Lines break by the rules of the language shown; the fallback is English.
     static const char* const kLanguageTags[] = {"en", "zh", "ja"};
-    const bool known = languageIndex >= 0 && languageIndex < 3;
+    const bool known = languageIndex >= 0 && languageIndex < static_cast<int>(std::size(kLanguageTags));
     LineBreaks::SetLanguage(usingFallback_ || !known ? "en" : kLanguageTags[languageIndex]);
     isReady = true;
 }
