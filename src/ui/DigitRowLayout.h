@@ -12,7 +12,7 @@ class DigitCounter;
 /// rectangle's width when a long number would overflow it, so a counter has room for every digit of any
 /// number without a wide box.
 class DigitRowLayout : public Component {
-  public:
+public:
     void LateUpdate() override { Arrange(); }
     /// Places the digits now; runs after every frame's Update, before drawing.
     void Arrange();

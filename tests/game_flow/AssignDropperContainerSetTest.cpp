@@ -24,7 +24,7 @@ std::string SceneWithSwitch(const std::string& arg) {
 }
 
 class AssignDropperContainerSetTest : public ::testing::Test {
-  protected:
+protected:
     std::vector<LoadError> Build(const std::string& arg) {
         return SceneBuilder::BuildScene(Json::parse(SceneWithSwitch(arg)), "switch-lab");
     }

@@ -21,7 +21,7 @@ struct Screen {
 };
 
 class CounterFitTest : public ::testing::TestWithParam<Screen> {
-  protected:
+protected:
     void SetUp() override {
         lab.Load();
         lab.app.Frame();

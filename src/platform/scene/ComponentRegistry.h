@@ -109,18 +109,14 @@ public:
 
     /// A method that takes a component of type A; a binding names the object that has it (null for none).
     template <class C, class A>
-    requires std::is_base_of_v<Component, A> ComponentType& Method(const std::string& name,
-                                                                   void (C::*fn)(A*)) {
+        requires std::is_base_of_v<Component, A>
+    ComponentType& Method(const std::string& name, void (C::*fn)(A*)) {
         static_assert(std::is_base_of_v<C, T>);
-        info_.methods.push_back(MethodInfo{name,
-                                           ArgKind::Component,
-                                           [fn](Component& c, const ArgValue& v) {
-                                               // The binding checked the type when it resolved the object.
-                                               (static_cast<T&>(c).*
-                                                fn)(static_cast<A*>(ArgAs<Ref<Component>>(v).Get()));
-                                           },
-                                           {},
-                                           typeid(A)});
+        // The binding checked the component's type when it resolved the object.
+        auto call = [fn](Component& c, const ArgValue& v) {
+            (static_cast<T&>(c).*fn)(static_cast<A*>(ArgAs<Ref<Component>>(v).Get()));
+        };
+        info_.methods.push_back(MethodInfo{name, ArgKind::Component, call, {}, typeid(A)});
         return *this;
     }
 

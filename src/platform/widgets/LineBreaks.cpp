@@ -2,6 +2,8 @@
 
 #include <linebreak.h>
 
+#include <algorithm>
+#include <iterator>
 #include <mutex>
 
 namespace vekt {
@@ -23,37 +25,12 @@ bool IsKatakana(char32_t c) {
 // UAX #14 class CJ: small kana and the long vowel mark, which the strict Japanese rule keeps off a line's
 // start.
 bool IsConditionalJapaneseStarter(char32_t c) {
-    switch (c) {
-        case 0x3041:
-        case 0x3043:
-        case 0x3045:
-        case 0x3047:
-        case 0x3049:
-        case 0x3063:
-        case 0x3083:
-        case 0x3085:
-        case 0x3087:
-        case 0x308E:
-        case 0x3095:
-        case 0x3096:
-        case 0x30A1:
-        case 0x30A3:
-        case 0x30A5:
-        case 0x30A7:
-        case 0x30A9:
-        case 0x30C3:
-        case 0x30E3:
-        case 0x30E5:
-        case 0x30E7:
-        case 0x30EE:
-        case 0x30F5:
-        case 0x30F6:
-        case 0x30FC:
-        case 0xFF70:
-            return true;
-        default:
-            return (c >= 0x31F0 && c <= 0x31FF) || (c >= 0xFF67 && c <= 0xFF6F);
-    }
+    static constexpr char32_t kSmallKana[] = {
+        0x3041, 0x3043, 0x3045, 0x3047, 0x3049, 0x3063, 0x3083, 0x3085, 0x3087, 0x308E, 0x3095, 0x3096,
+        0x30A1, 0x30A3, 0x30A5, 0x30A7, 0x30A9, 0x30C3, 0x30E3, 0x30E5, 0x30E7, 0x30EE, 0x30F5, 0x30F6,
+        0x30FC, 0xFF70};
+    return std::find(std::begin(kSmallKana), std::end(kSmallKana), c) != std::end(kSmallKana) ||
+           (c >= 0x31F0 && c <= 0x31FF) || (c >= 0xFF67 && c <= 0xFF6F);
 }
 
 void Initialise() {

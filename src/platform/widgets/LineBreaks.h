@@ -9,7 +9,7 @@ namespace vekt {
 /// with the Chinese and Japanese rules on top: a small kana or the long vowel mark never starts a line, and a
 /// katakana word is never split.
 class LineBreaks {
-  public:
+public:
     /// The language the rules are tailored for ("en", "zh", "ja"; empty for none), for every later layout.
     static void SetLanguage(std::string language);
     static const std::string& Language();

@@ -36,12 +36,12 @@ public:
     float Width() const;
 
 private:
-  void LayOutParagraph(const std::vector<char32_t>& paragraph, float maxWidth, bool wrapping);
+    void LayOutParagraph(const std::vector<char32_t>& paragraph, float maxWidth, bool wrapping);
 
-  std::vector<Line> lines_;
-  float fontSize_ = 0;
-  float lineAdvance_ = 0;
-  float firstBaseline_ = 0;
+    std::vector<Line> lines_;
+    float fontSize_ = 0;
+    float lineAdvance_ = 0;
+    float firstBaseline_ = 0;
 };
 
 }  // namespace vekt
