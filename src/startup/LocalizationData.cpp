@@ -82,12 +82,12 @@ bool LocalizationData::Parse(const std::string& text, LocalizationData& out, std
     data.items.reserve(items->size());
     for (std::size_t i = 0; i < items->size(); ++i) {
         const Json& item = (*items)[i];
-        const std::string where = "item " + std::to_string(i + 1);
-        if (!item.is_object()) return fail(where + " is not an object");
+        const auto where = [i] { return "item " + std::to_string(i + 1); };
+        if (!item.is_object()) return fail(where() + " is not an object");
         const auto key = item.find("key");
         const auto value = item.find("value");
-        if (key == item.end() || !key->is_string()) return fail(where + " has no text \"key\"");
-        if (value == item.end() || !value->is_string()) return fail(where + " has no text \"value\"");
+        if (key == item.end() || !key->is_string()) return fail(where() + " has no text \"key\"");
+        if (value == item.end() || !value->is_string()) return fail(where() + " has no text \"value\"");
         data.items.push_back({key->get<std::string>(), value->get<std::string>()});
     }
     out = std::move(data);

@@ -15,8 +15,7 @@ const char* ArgKindName(ArgKind kind) {
         case ArgKind::Bool: return "true or false";
         case ArgKind::String: return "a text";
         case ArgKind::Vector2: return "a 2D vector";
-        case ArgKind::Component:
-            return "the path of an object";
+        case ArgKind::Component: return "the path of an object";
     }
     return "?";
 }
