@@ -397,6 +397,7 @@ VEKT_COMPONENT(RudeRuruManager) {
         .Method("Restart", &M::Restart)
         .Method("SetMusic", &M::SetMusic)
         .Method("SetVibration", &M::SetVibration)
+        .Method("AssignDropperContainerSet", &M::AssignDropperContainerSet)
         .Method("RotateCamAroundTarget", &M::RotateCamAroundTarget)
         .Method("TiltCamAroundTarget", &M::TiltCamAroundTarget);
 }

@@ -181,20 +181,31 @@ def level_templates():
 DIGIT_SPRITES = ["sprites/digit_%d.png" % d for d in range(10)]
 
 
-def digit_counter(name, key, digits, color):
-    """One cell of the counters grid: a caption over a row of digit pictures, ones digit rightmost."""
+def digit_counter(name, key, digits, color, fit=False):
+    """One cell of the counters grid: a caption over a row of digit pictures, ones digit rightmost.
+
+    A fitted counter shows no leading zeros and keeps its shown digits centred, shrinking them to the cell's
+    width when a long number needs it.
+    """
     dw, dh = 40, 60
     row = []
     for k in range(digits):
         x = (digits - 1 - k) * dw - (digits - 1) * dw / 2
         row.append(obj("D%d" % k, [rt(pos=(x, 0), size=(dw, dh)), image("digit_0", color, raycast=False)]))
-    comps = [rt(), image("panel_counter", raycast=False),
-             {"type": "DigitCounter", "numberOfDigits": digits, "groupPanel": "Digits",
-              "imgDigits": ["Digits/D%d" % k for k in range(digits)], "sprDigitTemplates": DIGIT_SPRITES}]
-    # groupPanel and imgDigits resolve from the prefab root, so they are rewritten below with the full path.
+    counter = {"type": "DigitCounter", "numberOfDigits": digits, "groupPanel": "Digits",
+               "imgDigits": ["Digits/D%d" % k for k in range(digits)], "sprDigitTemplates": DIGIT_SPRITES}
+    if fit:
+        counter["hideHigherDigitsWhenNotUsed"] = True
+        digits_panel = obj("Digits", [rt((0, 0), (1, 0), (0.5, 0), (0, 12), (-24, dh)),
+                                      {"type": "DigitRowLayout", "counter": "", "digitSize": [dw, dh]}], row)
+    else:
+        digits_panel = obj("Digits", [rt((0.5, 0), pivot=(0.5, 0), pos=(0, 12), size=(digits * dw, dh))], row)
+    comps = [rt(), image("panel_counter", raycast=False), counter]
+    # groupPanel, imgDigits and the row's counter resolve from the prefab root, so they are rewritten below
+    # with the full path.
     return obj(name, comps, [
         obj("Caption", captioned(rt((0, 1), (1, 1), (0.5, 1), (0, -6), (-20, 40)), key, 28, "MiddleCenter", LABEL)),
-        obj("Digits", [rt((0.5, 0), pivot=(0.5, 0), pos=(0, 12), size=(digits * dw, dh))], row),
+        digits_panel,
     ])
 
 
@@ -204,11 +215,16 @@ def fix_paths(node, prefix):
         if c["type"] == "DigitCounter":
             c["groupPanel"] = prefix + "/" + c["groupPanel"]
             c["imgDigits"] = [prefix + "/" + p for p in c["imgDigits"]]
+    for child in node.get("children", []):
+        for c in child.get("components", []):
+            if c["type"] == "DigitRowLayout":
+                c["counter"] = prefix
 
 
 def counters():
     cells = [
-        ("AccumulatedBalls", "COUNTER_ACCUMULATED_BALLS", 3, GOLD),
+        # The game's total has no cap: ten digits hold every total a whole number can count.
+        ("AccumulatedBalls", "COUNTER_ACCUMULATED_BALLS", 10, GOLD, True),
         ("BallsDropped", "COUNTER_BALLS_DROPPED", 3, CREAM),
         ("BallsCollected", "COUNTER_BALLS_COLLECTED", 3, MINT),
         ("BallsDetained", "COUNTER_BALLS_DETAINED", 3, CREAM),
@@ -216,8 +232,8 @@ def counters():
         ("ShakeCount", "COUNTER_SHAKES_LEFT", 4, [0, 1, 1, 1]),
     ]
     grid_kids = []
-    for name, key, digits, color in cells:
-        c = digit_counter(name, key, digits, color)
+    for name, key, digits, color, *fit in cells:
+        c = digit_counter(name, key, digits, color, *fit)
         fix_paths(c, "Counters/Grid/" + name)
         grid_kids.append(c)
     # Three cells a row on a portrait screen, all six in one row on a landscape one.

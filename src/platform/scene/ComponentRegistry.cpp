@@ -15,6 +15,7 @@ const char* ArgKindName(ArgKind kind) {
         case ArgKind::Bool: return "true or false";
         case ArgKind::String: return "a text";
         case ArgKind::Vector2: return "a 2D vector";
+        case ArgKind::Component: return "the path of an object";
     }
     return "?";
 }
@@ -157,6 +158,9 @@ bool ConstantArg(const Json& j, ArgKind kind, ArgValue& out) {
             if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number()) return false;
             out = Vector2{j[0].get<float>(), j[1].get<float>()};
             return true;
+        case ArgKind::Component:
+            // The path resolves once every object is built; null stays an absent component.
+            return j.is_string() || j.is_null();
         case ArgKind::None: return false;
     }
     return false;
@@ -227,15 +231,29 @@ void BindListener(const Json& binding, LoadContext& ctx, const std::string& wher
         hasArg = true;
     }
     auto call = method->call;
+    const ArgKind kind = method->arg;
+    const std::type_index argType = method->argType;
     ctx.Defer([=, &ctx] {
         GameObject* object = ctx.ResolvePath(target);
         if (!object) return ctx.Error(where + "/target", "no object at \"" + target + "\"");
         Component* component = FindComponentByType(*object, *type);
         if (!component) return ctx.Error(where + "/target", "object \"" + target + "\" has no " + typeName);
+        ArgValue bound = constant;
+        if (kind == ArgKind::Component && arg.is_string()) {
+            const std::string path = arg.get<std::string>();
+            GameObject* argObject = ctx.ResolvePath(path);
+            if (!argObject) return ctx.Error(where + "/arg", "no object at \"" + path + "\"");
+            const TypeInfo* wanted = ComponentRegistry::Instance().Find(argType);
+            Component* argComponent = wanted ? FindComponentByType(*argObject, *wanted) : nullptr;
+            if (!argComponent) {
+                return ctx.Error(where + "/arg", "object \"" + path + "\" has no " + TypeName(argType));
+            }
+            bound = Ref<Component>(argComponent);
+        }
         Ref<Component> ref(component);
         add(
-            [ref, call, hasArg, constant](const ArgValue& own) {
-                if (Component* c = ref.Get()) call(*c, hasArg ? constant : own);
+            [ref, call, hasArg, bound](const ArgValue& own) {
+                if (Component* c = ref.Get()) call(*c, hasArg ? bound : own);
             },
             component->Control());
     });

@@ -29,6 +29,7 @@ struct MethodInfo {
     ArgKind arg = ArgKind::None;
     std::function<void(Component&, const ArgValue&)> call;
     std::optional<ArgValue> defaultArg;  ///< Used when a binding gives no argument and the signal has none.
+    std::type_index argType = typeid(void);  ///< The component type of an ArgKind::Component argument.
 };
 
 /// What the registry knows of one component type; fields and methods include those of its bases.
@@ -103,6 +104,19 @@ public:
                                                (static_cast<T&>(c).*fn)(ArgAs<Arg>(v));
                                            },
                                            {}});
+        return *this;
+    }
+
+    /// A method that takes a component of type A; a binding names the object that has it (null for none).
+    template <class C, class A>
+        requires std::is_base_of_v<Component, A>
+    ComponentType& Method(const std::string& name, void (C::*fn)(A*)) {
+        static_assert(std::is_base_of_v<C, T>);
+        // The binding checked the component's type when it resolved the object.
+        auto call = [fn](Component& c, const ArgValue& v) {
+            (static_cast<T&>(c).*fn)(static_cast<A*>(ArgAs<Ref<Component>>(v).Get()));
+        };
+        info_.methods.push_back(MethodInfo{name, ArgKind::Component, call, {}, typeid(A)});
         return *this;
     }
 
