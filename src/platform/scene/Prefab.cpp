@@ -19,18 +19,27 @@ std::map<std::string, std::shared_ptr<const PrefabAsset>>& Cache() {
 }  // namespace
 
 Prefab Prefab::Load(const std::string& assetPath, std::string* error) {
-    auto& cache = Cache();
-    if (auto it = cache.find(assetPath); it != cache.end()) return Prefab(it->second);
     std::vector<LoadError> errors;
-    Json doc;
-    if (!ReadAssetJson(assetPath, doc, errors)) {
-        if (error) *error = errors.front().ToString();
-        return {};
-    }
-    Prefab prefab = FromDocument(doc, assetPath, error);
-    if (prefab) cache[assetPath] = prefab.asset_;
+    Prefab prefab = Load(assetPath, errors);
+    if (!prefab && error) *error = errors.front().ToString();
     return prefab;
 }
+
+Prefab Prefab::Load(const std::string& assetPath, std::vector<LoadError>& errors) {
+    auto& cache = Cache();
+    if (auto it = cache.find(assetPath); it != cache.end()) return Prefab(it->second);
+    Json doc;
+    if (!ReadAssetJson(assetPath, doc, errors)) return {};
+    if (!doc.is_object() || !doc.contains("root") || !doc["root"].is_object() || doc.size() != 1) {
+        errors.push_back({assetPath, "", "a prefab is an object with one object \"root\""});
+        return {};
+    }
+    Prefab prefab(std::make_shared<PrefabAsset>(PrefabAsset{assetPath, std::move(doc["root"])}));
+    cache[assetPath] = prefab.asset_;
+    return prefab;
+}
+
+void Prefab::ForgetLoaded() { Cache().clear(); }
 
 Prefab Prefab::FromDocument(const Json& doc, const std::string& name, std::string* error) {
     if (!doc.is_object() || !doc.contains("root") || !doc["root"].is_object() || doc.size() != 1) {

@@ -11,6 +11,9 @@ namespace vekt {
 class GameObject;
 struct PrefabAsset;
 
+/// Deepest nesting of objects a build makes, counted through prefab copies; deeper data is refused.
+inline constexpr int kMaxObjectDepth = 64;
+
 /// Builds live objects from scene and prefab data in two passes: every object first, then references
 /// and listeners. Awake runs once the whole build is connected.
 class SceneBuilder {
