@@ -56,7 +56,7 @@ std::shared_ptr<const PhysicMaterial> PhysicMaterial::Load(const std::string& as
 }
 
 void FieldCodec<std::shared_ptr<const PhysicMaterial>>::Read(const Json& j, std::shared_ptr<const PhysicMaterial>& out,
-                                                             LoadContext& ctx, const std::string& where) {
+                                                             LoadContext& ctx, const Location& where) {
     if (j.is_null()) {
         out.reset();
         return;

@@ -82,8 +82,9 @@ GameObject* Instantiate(const Prefab& prefab, GameObject* parent) {
     Quaternion rotation;
     std::vector<LoadError> ignored;
     LoadContext ctx(prefab.Path(), ignored);
-    if (root.contains("position")) FieldCodec<Vector3>::Read(root["position"], position, ctx, "");
-    if (root.contains("rotation")) FieldCodec<Quaternion>::Read(root["rotation"], rotation, ctx, "");
+    const Location top;
+    if (root.contains("position")) FieldCodec<Vector3>::Read(root["position"], position, ctx, top);
+    if (root.contains("rotation")) FieldCodec<Quaternion>::Read(root["rotation"], rotation, ctx, top);
     if (parent) {
         position = parent->transform().TransformPoint(position);
         rotation = parent->transform().rotation() * rotation;
