@@ -81,7 +81,8 @@ struct PhysicsWorld::Impl {
         gContactAddedCallback = CombineSurfaces;
     }
     ~Impl() {
-        for (auto& body : bodies) RemoveFromWorld(*body);
+        // Nothing is left to wake, and looking for it would make clearing a world quadratic.
+        for (auto& body : bodies) RemoveFromWorld(*body, false);
     }
 
     void Step(const Vector3& gravity);
@@ -94,7 +95,7 @@ struct PhysicsWorld::Impl {
     float PlanMotion(PhysicsBody& body);
     int SubstepsFor(float largestMotion) const;
     void AddToWorld(PhysicsBody& body);
-    void RemoveFromWorld(PhysicsBody& body);
+    void RemoveFromWorld(PhysicsBody& body, bool wakeTouching = true);
     void WriteBack();
 };
 
@@ -352,11 +353,11 @@ void PhysicsWorld::Impl::AddToWorld(PhysicsBody& body) {
     ++bodiesInWorld;
 }
 
-void PhysicsWorld::Impl::RemoveFromWorld(PhysicsBody& body) {
+void PhysicsWorld::Impl::RemoveFromWorld(PhysicsBody& body, bool wakeTouching) {
     if (!body.inWorld) return;
     // Bullet leaves a sleeping body resting on a removed one hanging in the air.
     const btCollisionObject* self = body.CollisionObject();
-    for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
+    for (int i = 0; wakeTouching && i < dispatcher.getNumManifolds(); ++i) {
         const btPersistentManifold& m = *dispatcher.getManifoldByIndexInternal(i);
         if (m.getBody0() == self) const_cast<btCollisionObject*>(m.getBody1())->activate(true);
         if (m.getBody1() == self) const_cast<btCollisionObject*>(m.getBody0())->activate(true);
