@@ -5,9 +5,9 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include "platform/physics/BulletWorld.h"
 #include "platform/physics/ClosedBoxScene.h"
 #include "platform/physics/PhysicsSettings.h"
-#include "platform/physics/BulletWorld.h"
 #include "platform/time/Time.h"
 
 namespace vekt {
