@@ -76,6 +76,7 @@ struct PhysicsWorld::Impl {
     long long steps = 0;
     int nextBodyId = 1;
     int bodiesInWorld = 0;
+    int bodiesAdded = 0;  ///< Ever, to notice a step that brings a body in.
 
     Impl() {
         gContactAddedCallback = CombineSurfaces;
@@ -97,6 +98,7 @@ struct PhysicsWorld::Impl {
     void AddToWorld(PhysicsBody& body);
     void RemoveFromWorld(PhysicsBody& body, bool wakeTouching = true);
     void WriteBack();
+    bool AnyAwake() const;
 };
 
 // [SECTION] Keeping the bodies in step with the scene
@@ -351,6 +353,7 @@ void PhysicsWorld::Impl::AddToWorld(PhysicsBody& body) {
     }
     body.inWorld = true;
     ++bodiesInWorld;
+    ++bodiesAdded;
 }
 
 void PhysicsWorld::Impl::RemoveFromWorld(PhysicsBody& body, bool wakeTouching) {
@@ -376,10 +379,14 @@ void PhysicsWorld::Impl::RemoveFromWorld(PhysicsBody& body, bool wakeTouching) {
 void PhysicsWorld::Impl::Step(const Vector3& gravity) {
     Poll();
     if (topologyDirty) Regroup();
+    const int addedBefore = bodiesAdded;
     for (auto& body : bodies) SyncBody(*body, gravity);
     float largestMotion = 0.0f;
+    bool stillWorld = bodiesAdded == addedBefore;
     for (auto& body : bodies) {
-        if (body->kind != Kind::Dynamic) largestMotion = std::max(largestMotion, PlanMotion(*body));
+        if (body->kind == Kind::Dynamic) continue;
+        largestMotion = std::max(largestMotion, PlanMotion(*body));
+        stillWorld = stillWorld && !body->stepMoves;
     }
     const int substeps = SubstepsFor(largestMotion);
     for (int s = 1; s <= substeps; ++s) {
@@ -402,6 +409,9 @@ void PhysicsWorld::Impl::Step(const Vector3& gravity) {
             body->CollisionObject()->activate(true);
         }
         world.stepSimulation(Time::kFixedDeltaTime / static_cast<btScalar>(substeps), 0);
+        // Sleeping bodies keep their contacts as they were: nothing can begin while all sleep and nothing
+        // else moved or came in.
+        if (stillWorld && !AnyAwake()) continue;
         reports.Gather(dispatcher);
     }
     // Bullet counts a moved body without mass as static and never puts it to sleep, and an awake one wakes
@@ -414,6 +424,14 @@ void PhysicsWorld::Impl::Step(const Vector3& gravity) {
     ++steps;
     WriteBack();
     reports.Deliver();
+}
+
+bool PhysicsWorld::Impl::AnyAwake() const {
+    const auto& moving = world.getNonStaticRigidBodies();
+    for (int i = 0; i < moving.size(); ++i) {
+        if (moving[i]->isActive()) return true;
+    }
+    return false;
 }
 
 void PhysicsWorld::Impl::WriteBack() {
