@@ -129,9 +129,11 @@ void BareBox::Step(Vector3 bodyOffset) {
     const btVector3 from = Bt(w.offset), to = Bt(bodyOffset);
     w.offset = bodyOffset;
     const bool moves = !(from == to);
-    // The game's callback is a process-wide hook of Bullet's; borrow it for this world's step only.
+    // The game's callback and sleep delay are process-wide in Bullet; borrow them for this world's step only.
     ContactAddedCallback previous = gContactAddedCallback;
+    const btScalar previousDelay = gDeactivationTime;
     if (w.game) gContactAddedCallback = MeanOfSurfaces;
+    gDeactivationTime = w.game ? kPhysicsSettings.sleepDelay : btScalar(2);  // Bullet's default
     int substeps = 1;
     if (w.game && moves) {
         const float travel = kPhysicsSettings.surfaceTravelFraction * closed_box::kBallRadius;
@@ -161,6 +163,7 @@ void BareBox::Step(Vector3 bodyOffset) {
         }
     }
     gContactAddedCallback = previous;
+    gDeactivationTime = previousDelay;
 }
 
 int BareBox::AwakeBalls() const {

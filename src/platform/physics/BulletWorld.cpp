@@ -29,6 +29,8 @@ BulletWorld::BulletWorld()
     world_->getSolverInfo().m_numIterations = kPhysicsSettings.solverIterations;
     btContactSolverInfo& solver = world_->getSolverInfo();
     solver.m_restitutionVelocityThreshold = kPhysicsSettings.restitutionThreshold;
+    // Bullet keeps this one for the whole process.
+    gDeactivationTime = kPhysicsSettings.sleepDelay;
     // Sleeping bodies keep their bounds; the moved ones wake themselves.
     world_->setForceUpdateAllAabbs(false);
 }

@@ -9,6 +9,7 @@ struct PhysicsSettings {
     /// Bullet's own thresholds: with lower ones the jitter of a pile keeps it awake for ever.
     float linearSleepSpeed = 0.8f;   ///< Units per second below which a body may fall asleep.
     float angularSleepSpeed = 2.0f;  ///< Radians per second; at 1.0 a pile takes twice as long to sleep.
+    float sleepDelay = 1.0f;  ///< Seconds a whole group of touching bodies stays that slow before it sleeps.
     /// Continuous collision starts once a body moves this fraction of its smallest half size in one step
     /// (at 1.0 the levels lose balls through their walls).
     float ccdMotionFraction = 0.5f;
