@@ -62,6 +62,20 @@ protected:
         return done;
     }
 
+    /// Lets the rewarded advertisement a confirmed bonus request put up run to its end on real time.
+    void WatchRewardedAd() {
+        ASSERT_TRUE(app.Scenes().Find("Ads/Rewarded")->activeInHierarchy());
+        app.StepSeconds(5.1f);
+        ASSERT_FALSE(app.Scenes().Find("Ads/Rewarded")->activeInHierarchy());
+    }
+    /// Closes the interstitial that comes up when a game ends, as a player does with its close button.
+    void CloseInterstitial(int maxFrames) {
+        ASSERT_TRUE(app.StepUntil([&] { return app.Scenes().Find("Ads/Interstitial")->activeInHierarchy(); },
+                                  maxFrames));
+        app.Frame();
+        ASSERT_TRUE(Widgets::Click("Ads/Interstitial/Close"));
+    }
+
     static ApplicationOptions Options() {
         ApplicationOptions options;
         options.seed = 2024;
