@@ -1,6 +1,6 @@
 #include "ads/FullScreenPicture.h"
 
-#include "platform/core/Random.h"
+#include "ads/AdRandom.h"
 #include "platform/device/Device.h"
 #include "platform/scene/Component.h"
 #include "platform/widgets/Button.h"
@@ -12,7 +12,7 @@ void FullScreenPicture::Choose(const std::vector<ImageURLPair>& list, bool rando
                                int& currentIndex, Image& holder, Button* button, const Component& owner) {
     if (list.empty()) return;
     const int count = static_cast<int>(list.size());
-    currentIndex = randomized ? Random::Range(0, count) : (currentIndex + 1) % count;
+    currentIndex = randomized ? AdRandom::Range(0, count) : (currentIndex + 1) % count;
     const ImageURLPair& entry = list[static_cast<std::size_t>(currentIndex)];
     holder.sprite = entry.spritePortrait;
     if (orientation == AdOrientation::Landscape && entry.spriteLandscape) holder.sprite = entry.spriteLandscape;

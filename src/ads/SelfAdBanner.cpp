@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "ads/AdRandom.h"
 #include "ads/RecordFields.h"
-#include "platform/core/Random.h"
 #include "platform/device/Device.h"
 #include "platform/device/Screen.h"
 #include "platform/scene/ComponentRegistry.h"
@@ -63,7 +63,7 @@ void SelfAdBanner::UpdateBannerContent() {
     Image* holder = imageHolder.Get();
     if (!holder || bannerImageList.empty()) return;
     const int count = static_cast<int>(bannerImageList.size());
-    currentIndex = randomized ? Random::Range(0, count) : (currentIndex + 1) % count;
+    currentIndex = randomized ? AdRandom::Range(0, count) : (currentIndex + 1) % count;
     const ImageURLPair& entry = bannerImageList[static_cast<std::size_t>(currentIndex)];
     holder->sprite = entry.sprite;
     Button* button = btnBanner.Get();

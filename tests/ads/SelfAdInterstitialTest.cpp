@@ -1,5 +1,6 @@
 #include "AdsLab.h"
 #include "ads/SelfAdInterstitial.h"
+#include "platform/core/Random.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 
@@ -56,6 +57,23 @@ TEST_F(SelfAdInterstitialTest, CloseRaisesOnceWhileStillShownThenHidesAndLeavesT
     EXPECT_EQ(closes, 1);
     EXPECT_FALSE(Time::IsStopped());
     EXPECT_EQ(Time::TimeScale(), 1.0f);
+}
+
+TEST_F(SelfAdInterstitialTest, RandomPicturesLeaveTheEnginesGeneratorAlone) {
+    interstitial->randomized = true;
+    ads->Banner()->randomized = true;
+    Random::InitState(7);
+    const int expected = Random::Range(0, 1000000);
+    Random::InitState(7);
+    for (int showing = 0; showing < 10; ++showing) {
+        interstitial->Show();
+        ads->ShowBannerAd("");
+        app.Frame();
+        ads->DestroyBannerAd("");
+        EXPECT_GE(interstitial->CurrentIndex(), 0);
+        EXPECT_LT(interstitial->CurrentIndex(), 3);
+    }
+    EXPECT_EQ(Random::Range(0, 1000000), expected);
 }
 
 }  // namespace

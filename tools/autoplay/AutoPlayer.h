@@ -11,6 +11,7 @@
 
 namespace vekt {
 
+class AdPlayer;
 class Application;
 class RenderSystem;
 class RudeRuruManager;
@@ -71,6 +72,7 @@ private:
     float chosenSize_ = -1.0f;  ///< The bar position the player waits for; -1 until chosen for the next drop.
     float lastBarValue_ = -1.0f;
     std::optional<GameLine> gameOver_;
+    AdPlayer* adPlayer_ = nullptr;  ///< On an object that lives as long as the application.
 };
 
 }  // namespace vekt

@@ -472,9 +472,11 @@ def full_screen_entries(cards):
 
 def ads():
     cards = ad_pictures()
+    # A dark disc under the glowing ring keeps the seconds readable over any picture.
     countdown = obj("CountdownPlate", [rt((0, 1), pivot=(0, 1), pos=(40, -40), size=(AD_BUTTON, AD_BUTTON)),
-                                       image("countdown_track", raycast=False)],
-                    [obj("Countdown", [stretch(), text("", 72, color=GOLD)])])
+                                       image("lamp_glow", INK, raycast=False)],
+                    [obj("Ring", [stretch(), image("countdown_ring", raycast=False)]),
+                     obj("Countdown", [stretch(), text("", 80, color=CREAM)])])
     root = obj("Ads", [
         {"type": "Canvas", "sortingOrder": 100},
         {"type": "CanvasScaler", "referenceResolutionPortrait": [1080, 1920],
