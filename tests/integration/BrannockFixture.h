@@ -1,6 +1,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -88,7 +89,7 @@ protected:
     static std::filesystem::path PreferenceFile() {
         return std::filesystem::temp_directory_path() /
                (std::string("vekt-brannock-") + ::testing::UnitTest::GetInstance()->current_test_info()->name() +
-                ".sqlite3");
+                "-" + std::to_string(getpid()) + ".sqlite3");
     }
 
     Application app{Options()};
