@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes assets/prefabs/ui/Interface.json, assets/scenes/StartUp.json and assets/scenes/InterfaceLab.json.
+"""Writes assets/prefabs/ui/Interface.json, assets/prefabs/ui/Ads.json, assets/scenes/StartUp.json and
+assets/scenes/InterfaceLab.json.
 
 Run from anywhere: python3 tools/uilayout/uilayout.py. The committed files are its output, so change the layout
 here and run it again. English captions come from data/Velmora_en.json, so scenes without a localisation table
@@ -302,8 +303,9 @@ def game_type_menu():
         kids.append(wide_button(name, top(0, 260 + i * 180, 640, 160), key, icon=icon))
     comp = {"type": "MenuGameTypeSelection", "btnSequential": "GameTypeMenu/Panel/BtnSequential",
             "btnRandomized": "GameTypeMenu/Panel/BtnRandomized",
-            "btnSingleSelection": "GameTypeMenu/Panel/BtnSingleSelection", "menuSelectScene": "LevelMenu"}
-    return menu("GameTypeMenu", comp, PANEL, kids)
+            "btnSingleSelection": "GameTypeMenu/Panel/BtnSingleSelection", "menuSelectScene": "LevelMenu",
+            "bannerGameTypeSelection": "GameTypeMenu"}
+    return menu("GameTypeMenu", comp, PANEL, kids, extra=[banner_placement()])
 
 
 def level_menu(names):
@@ -340,8 +342,8 @@ def ready_menu():
     ]
     comp = {"type": "MenuReadyToStart", "txtSceneName": p + "SceneName", "txtVersion": p + "Version",
             "txtBallsCarriedOver": p + "BallsCarriedOver", "txtBallsCredited": p + "BallsCredited",
-            "txtShakesCredited": p + "ShakesCredited", "btnStart": p + "BtnStart"}
-    return menu("ReadyMenu", comp, PANEL, kids)
+            "txtShakesCredited": p + "ShakesCredited", "btnStart": p + "BtnStart", "bannerReadyToStart": "ReadyMenu"}
+    return menu("ReadyMenu", comp, PANEL, kids, extra=[banner_placement()])
 
 
 def results_menu():
@@ -355,7 +357,7 @@ def results_menu():
     rows = []
     comp = {"type": "MenuResults", "scoreRudeRuruByBallsCollected": "Records/ByBallsCollected",
             "scoreRudeRuruByLevelsPlayed": "Records/ByLevelsPlayed",
-            "txtResultMessage": p + "ResultMessage", "txtDateTime": p + "DateTime"}
+            "txtResultMessage": p + "ResultMessage", "txtDateTime": p + "DateTime", "bannerResults": "ResultsMenu"}
     for r, suffix in enumerate(["1st", "2nd", "3rd"]):
         cells = [obj("Rank", [rt(pos=(cols[0][0], 0), size=(cols[0][1], 85)), text(str(r + 1), 44, color=GOLD)])]
         for field, ci in (("levelsPlayed", 1), ("ballsCollected", 2), ("dateTimeAchieved", 3)):
@@ -368,7 +370,7 @@ def results_menu():
             obj("ResultMessage", [top(0, 140, 820, 140), text("", 44)]),
             obj("DateTime", [top(0, 285, 800, 46), text("", 32, color=LABEL)]),
             header] + rows + [wide_button("BtnRestart", top(0, 740, 560, 135), "BUTTON_NEW_GAME", icon="restart")]
-    return menu("ResultsMenu", comp, PANEL, kids)
+    return menu("ResultsMenu", comp, PANEL, kids, extra=[banner_placement()])
 
 
 def confirm_dialog():
@@ -416,8 +418,8 @@ def pause_menu():
                     [listener("PauseMenu", "MenuPause", "ShowMenu", False)], icon="play"),
     ]
     comp = {"type": "MenuPause", "txtVersion": p + "Version", "txtDateTime": p + "DateTime",
-            "tglClearSavedLangPrefOnExit": p + "ClearLanguageToggle"}
-    return menu("PauseMenu", comp, PANEL, kids)
+            "tglClearSavedLangPrefOnExit": p + "ClearLanguageToggle", "bannerPause": "PauseMenu"}
+    return menu("PauseMenu", comp, PANEL, kids, extra=[banner_placement()])
 
 
 def about_menu():
@@ -467,6 +469,74 @@ def with_clicks(node):
         for v in node:
             with_clicks(v)
     return node
+
+
+# ---------------------------------------------------------------- house advertising
+
+# The banner hangs from the top edge: with a menu open the top holds only the dimmed counters, and the panels,
+# hung below the middle, stay clear of it in portrait and landscape.
+BANNER_HOLDER = (320, 50)
+AD_BUTTON = 150
+
+
+def banner_placement():
+    return {"type": "ShowBannerAds", "adUnitName": "Level Transit"}
+
+
+def ad_pictures():
+    """The cards tools/adpictures renders, one set per level of the game's template list."""
+    paths, _ = level_templates()
+    return [os.path.splitext(os.path.basename(p))[0] for p in paths]
+
+
+def ad_button(name, icon, corner_x, active=True):
+    rect = rt((corner_x, 1), pivot=(corner_x, 1), pos=(40 if corner_x == 0 else -40, -40),
+              size=(AD_BUTTON, AD_BUTTON))
+    return obj(name, [rect, image("button_square_normal"), {"type": "Button"}],
+               [obj("Icon", [rt(pos=(0, face_lift(AD_BUTTON)), size=(92, 92)), image("icon_" + icon, raycast=False)])],
+               active)
+
+
+def picture_button():
+    """The whole picture as a button; clear, it only takes the press."""
+    return obj("Picture", [stretch(), image(color=[1, 1, 1, 0]), {"type": "Button"}])
+
+
+def full_screen_entries(cards):
+    return [{"spritePortrait": "sprites/ads/%s_portrait.png" % c, "spriteLandscape": "sprites/ads/%s_landscape.png" % c}
+            for c in cards]
+
+
+def ads():
+    cards = ad_pictures()
+    # A dark disc under the glowing ring keeps the seconds readable over any picture.
+    countdown = obj("CountdownPlate", [rt((0, 1), pivot=(0, 1), pos=(40, -40), size=(AD_BUTTON, AD_BUTTON)),
+                                       image("lamp_glow", INK, raycast=False)],
+                    [obj("Ring", [stretch(), image("countdown_ring", raycast=False)]),
+                     obj("Countdown", [stretch(), text("", 80, color=CREAM)])])
+    root = obj("Ads", [
+        {"type": "Canvas", "sortingOrder": 100},
+        {"type": "CanvasScaler", "referenceResolutionPortrait": [1080, 1920],
+         "referenceResolutionLandscape": [1920, 1080], "matchWidthOrHeight": 0.5},
+        {"type": "AdSystem"},
+        {"type": "SelfAdBanner", "imageHolder": "Banner", "btnBanner": "Banner",
+         "bannerImageList": [{"sprite": "sprites/ads/%s_banner.png" % c} for c in cards]},
+        {"type": "SelfAdInterstitial", "imageHolder": "Interstitial", "btnInterstitial": "Interstitial/Picture",
+         "btnClose": "Interstitial/Close", "interstitialImageList": full_screen_entries(cards)},
+        {"type": "SelfAdRewardBasedVideo", "imageHolder": "Rewarded", "btnRBV": "Rewarded/Picture",
+         "btnSkip": "Rewarded/Skip", "btnClose": "Rewarded/Close", "txtCountdown": "Rewarded/CountdownPlate/Countdown",
+         "rbvImageList": full_screen_entries(cards)},
+    ], [
+        click_sound(),
+        obj("Banner", [rt((0.5, 1), pivot=(0.5, 1), size=BANNER_HOLDER),
+                       image("ads/%s_banner" % cards[0]), {"type": "Button"}], active=False),
+        obj("Interstitial", [stretch(), image("ads/%s_portrait" % cards[0])],
+            [picture_button(), ad_button("Close", "no", 1)], active=False),
+        obj("Rewarded", [stretch(), image("ads/%s_portrait" % cards[0])],
+            [picture_button(), countdown, ad_button("Skip", "no", 1), ad_button("Close", "yes", 1, active=False)],
+            active=False),
+    ])
+    return {"root": with_clicks(root)}
 
 
 def interface():
@@ -541,6 +611,7 @@ def write(path, doc):
 
 if __name__ == "__main__":
     write("assets/prefabs/ui/Interface.json", interface())
+    write("assets/prefabs/ui/Ads.json", ads())
     write("assets/scenes/StartUp.json", startup())
     write("assets/scenes/InterfaceLab.json", lab())
     print("captions:", " ".join(sorted(CAPTIONS)))
