@@ -278,7 +278,11 @@ const std::filesystem::path& PreferenceStore::File() const { return impl->file; 
 
 PreferenceStore& PreferenceStore::Current() {
     if (PreferenceStore* store = installed.load()) return *store;
-    static PreferenceStore own(UserDataFolder() / "prefs.sqlite3");
+    // Without any folder, SQLite's own nameless file keeps the values for the run.
+    static PreferenceStore own([] {
+        const std::filesystem::path folder = UserDataFolder();
+        return folder.empty() ? folder : folder / "prefs.sqlite3";
+    }());
     return own;
 }
 
