@@ -3,8 +3,10 @@
 #include <sqlite3.h>
 
 #include <atomic>
+#include <cctype>
 #include <climits>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <mutex>
 
@@ -44,6 +46,30 @@ std::string OneLine(std::string text) {
 bool IsDamage(int rc) {
     const int primary = rc & 0xff;
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+/// Faults of the disk under the file rather than of the file itself.
+bool IsMediumFault(int rc) {
+    const int primary = rc & 0xff;
+    return primary == SQLITE_FULL || primary == SQLITE_READONLY || primary == SQLITE_IOERR ||
+           primary == SQLITE_CANTOPEN;
+}
+
+/// The path for a file: URI, with the characters that URIs reserve escaped.
+std::string UriPath(const std::string& path) {
+    static const char* const kHex = "0123456789ABCDEF";
+    std::string out;
+    for (const char c : path) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (std::isalnum(byte) || std::strchr("/-._~", c)) {
+            out += c;
+        } else {
+            out += '%';
+            out += kHex[byte >> 4];
+            out += kHex[byte & 15];
+        }
+    }
+    return out;
 }
 
 void BindText(sqlite3_stmt* statement, int index, const std::string& text) {
@@ -95,7 +121,14 @@ struct PreferenceStore::Impl {
     Statement erase;
     std::mutex mutex;
 
+    bool keptInMemory = false;  ///< Changes no longer reach the file.
+
     Attempt Open(const std::string& name);
+    /// Opens the file without writing to it and carries on with a copy of it in memory.
+    Attempt OpenCopy(const std::string& name);
+    /// Swaps the connection for a copy of its database in memory, which takes the changes from now on.
+    Attempt CopyIntoMemory();
+    Attempt CheckAndPrepare();
     Statement Prepare(const char* sql, Attempt& attempt);
     bool Exec(const char* sql, Attempt& attempt);
     void Close();
@@ -118,6 +151,59 @@ Attempt PreferenceStore::Impl::Open(const std::string& name) {
         attempt.reason = raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc);
         return attempt;
     }
+    attempt = CheckAndPrepare();
+    if (!attempt.ok) return attempt;
+    // A WAL commit is one append and one fsync: about four times faster here than a rollback journal, and with
+    // synchronous=FULL it survives power loss as well as a killed process.
+    attempt.ok = Exec("PRAGMA journal_mode=WAL", attempt) && Exec("PRAGMA synchronous=FULL", attempt);
+    return attempt;
+}
+
+Attempt PreferenceStore::Impl::OpenCopy(const std::string& name) {
+    Attempt attempt;
+    // Read-only first, which still sees a journal a killed run left; then as an unchanging file, for a medium
+    // where not even a read-only journal index can be made.
+    for (const std::string& uri : {"file:" + UriPath(name) + "?mode=ro", "file:" + UriPath(name) + "?immutable=1"}) {
+        sqlite3* raw = nullptr;
+        const int rc = sqlite3_open_v2(uri.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        db.reset(raw);
+        if (rc != SQLITE_OK) {
+            attempt.reason = raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc);
+            continue;
+        }
+        attempt = CopyIntoMemory();
+        if (attempt.ok) return attempt;
+    }
+    return attempt;
+}
+
+Attempt PreferenceStore::Impl::CopyIntoMemory() {
+    Attempt attempt;
+    sqlite3* raw = nullptr;
+    if (sqlite3_open_v2(":memory:", &raw, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+        attempt.reason = raw ? sqlite3_errmsg(raw) : "out of memory";
+        sqlite3_close(raw);
+        return attempt;
+    }
+    Database memory(raw);
+    sqlite3_backup* backup = sqlite3_backup_init(memory.get(), "main", db.get(), "main");
+    const int rc = backup ? sqlite3_backup_step(backup, -1) : sqlite3_errcode(memory.get());
+    sqlite3_backup_finish(backup);
+    if (rc != SQLITE_DONE) {
+        attempt.damaged = IsDamage(rc);
+        attempt.reason = sqlite3_errstr(rc);
+        return attempt;
+    }
+    select.reset();
+    write.reset();
+    erase.reset();
+    db = std::move(memory);
+    keptInMemory = true;
+    return CheckAndPrepare();
+}
+
+Attempt PreferenceStore::Impl::CheckAndPrepare() {
+    Attempt attempt;
     sqlite3_busy_timeout(db.get(), 2000);
     // Everything that can find the file unsound runs before anything writes to it, so that a damaged file is
     // moved aside exactly as it was found.
@@ -140,11 +226,7 @@ Attempt PreferenceStore::Impl::Open(const std::string& name) {
     select = Prepare("SELECT value FROM prefs WHERE key = ?1", attempt);
     write = Prepare("INSERT OR REPLACE INTO prefs(key, value) VALUES(?1, ?2)", attempt);
     erase = Prepare("DELETE FROM prefs WHERE key = ?1", attempt);
-    if (!select || !write || !erase) return attempt;
-    // A WAL commit is one append and one fsync: about four times faster here than a rollback journal, and with
-    // synchronous=FULL it survives power loss as well as a killed process.
-    if (!Exec("PRAGMA journal_mode=WAL", attempt) || !Exec("PRAGMA synchronous=FULL", attempt)) return attempt;
-    attempt.ok = true;
+    attempt.ok = select && write && erase;
     return attempt;
 }
 
@@ -201,6 +283,24 @@ void PreferenceStore::Impl::Change(sqlite3_stmt* statement, const char* action, 
     std::lock_guard lock(mutex);
     BindText(statement, 1, key);
     bindValue(statement);
+    const int rc = sqlite3_step(statement);
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    if (rc == SQLITE_DONE) return;
+    if (keptInMemory || !IsMediumFault(rc)) return Report(action, key);
+    // The disk filled up or turned read-only: play goes on with what the store holds, and this change.
+    const std::string reason = sqlite3_errmsg(db.get());
+    const bool isWrite = statement == write.get();
+    if (const Attempt copy = CopyIntoMemory(); !copy.ok) {
+        std::fprintf(stderr, "vekt: preference store %s: cannot write (%s) nor go on in memory (%s)\n",
+                     PathToUtf8(file).c_str(), OneLine(reason).c_str(), OneLine(copy.reason).c_str());
+        return;
+    }
+    std::fprintf(stderr, "vekt: preference store %s cannot be written (%s); changes will not be kept\n",
+                 PathToUtf8(file).c_str(), OneLine(reason).c_str());
+    statement = isWrite ? write.get() : erase.get();
+    BindText(statement, 1, key);
+    bindValue(statement);
     if (sqlite3_step(statement) != SQLITE_DONE) Report(action, key);
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
@@ -228,6 +328,19 @@ PreferenceStore::PreferenceStore(const std::filesystem::path& file) : impl(std::
             impl->Close();
             attempt.reason += "; moved it to " + PathToUtf8(aside) + " but a fresh store failed: " + fresh.reason;
         }
+    }
+    std::error_code missing;
+    if (!attempt.damaged && std::filesystem::exists(file, missing)) {
+        const Attempt copy = impl->OpenCopy(name);
+        if (copy.ok) {
+            std::fprintf(stderr,
+                         "vekt: preference store %s cannot be written (%s); playing with what it holds, changes "
+                         "will not be kept\n",
+                         name.c_str(), OneLine(attempt.reason).c_str());
+            return;
+        }
+        impl->Close();
+        attempt.reason += "; nor read: " + copy.reason;
     }
     impl->Open(":memory:");
     std::fprintf(stderr, "vekt: cannot use preference store %s (%s); preferences last until the program ends\n",

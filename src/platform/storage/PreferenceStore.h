@@ -10,8 +10,10 @@ namespace vekt {
 /// crash never loses or corrupts what was stored before it. A value of the other kind reads as the default.
 class PreferenceStore {
 public:
-    /// Opens or creates the file. A damaged file is moved aside and a fresh store started; a file that cannot be
-    /// used at all leaves a store that lasts until the program ends. Never throws.
+    /// Opens or creates the file. A damaged file is moved aside and a fresh store started. A file that can be read
+    /// but not written (a read-only or full disk) is played with as it stands, with the changes kept in memory
+    /// until the program ends, said once; so is a file that stops taking writes later. A file that cannot be used
+    /// at all leaves an empty store that lasts until the program ends. Never throws.
     explicit PreferenceStore(const std::filesystem::path& file);
     ~PreferenceStore();
     PreferenceStore(const PreferenceStore&) = delete;
