@@ -6,8 +6,9 @@
 
 namespace vekt {
 
-/// Integers and texts under text keys, kept in one SQLite file. Each write is on disk before it returns, so a
-/// crash never loses or corrupts what was stored before it. A value of the other kind reads as the default.
+/// Integers and texts under text keys, kept in one SQLite file. Each write is synced to the disk before it
+/// returns, so neither a killed process nor a power cut loses or corrupts what was stored before it. A value of the
+/// other kind reads as the default.
 class PreferenceStore {
 public:
     /// Opens or creates the file. A damaged file is moved aside and a fresh store started. A file that can be read
