@@ -9,6 +9,7 @@
 #include <cstring>
 #include <ctime>
 #include <mutex>
+#include <vector>
 
 #include "platform/storage/Files.h"
 #include "platform/storage/Folders.h"
@@ -27,6 +28,15 @@ using Database = std::unique_ptr<sqlite3, CloseDatabase>;
 using Statement = std::unique_ptr<sqlite3_stmt, FinalizeStatement>;
 
 std::atomic<PreferenceStore*> installed{nullptr};
+
+/// One write or delete of a key.
+struct Change {
+    enum class Kind { Int, Text, Erase };
+    std::string key;
+    Kind kind;
+    int number;
+    std::string text;
+};
 
 /// How bringing up the store on a file went.
 struct Attempt {
@@ -122,6 +132,9 @@ struct PreferenceStore::Impl {
     std::mutex mutex;
 
     bool keptInMemory = false;  ///< Changes no longer reach the file.
+    int batchDepth = 0;          ///< Batches alive; the outermost holds a transaction open.
+    /// The changes of the batch under way, to make again in memory if the disk fails the batch.
+    std::vector<Change> batch;
 
     Attempt Open(const std::string& name);
     /// Opens the file without writing to it and carries on with a copy of it in memory.
@@ -133,13 +146,18 @@ struct PreferenceStore::Impl {
     bool Exec(const char* sql, Attempt& attempt);
     void Close();
     void Report(const char* action, const std::string& key) const;
+    /// Says once that changes stay in memory from now on; false, having said why, when even that fails.
+    bool GoOnInMemory(const std::string& reason);
+    void BeginBatch();
+    void EndBatch();
 
     /// Looks the key up and hands its row to onRow, if there is one.
     template <class OnRow>
     bool Find(const std::string& key, OnRow&& onRow);
-    /// Binds the key to a changing statement, lets bindValue bind the rest, and commits the change.
-    template <class BindValue>
-    void Change(sqlite3_stmt* statement, const char* action, const std::string& key, BindValue&& bindValue);
+    /// Makes the change, committed at once or at the end of the batch under way.
+    void Make(const Change& change);
+    /// Runs the change's statement; SQLite's result.
+    int Step(const Change& change);
 };
 
 Attempt PreferenceStore::Impl::Open(const std::string& name) {
@@ -277,34 +295,75 @@ bool PreferenceStore::Impl::Find(const std::string& key, OnRow&& onRow) {
     return rc == SQLITE_ROW;
 }
 
-template <class BindValue>
-void PreferenceStore::Impl::Change(sqlite3_stmt* statement, const char* action, const std::string& key,
-                                   BindValue&& bindValue) {
-    std::lock_guard lock(mutex);
-    BindText(statement, 1, key);
-    bindValue(statement);
+int PreferenceStore::Impl::Step(const Change& change) {
+    sqlite3_stmt* statement = change.kind == Change::Kind::Erase ? erase.get() : write.get();
+    BindText(statement, 1, change.key);
+    if (change.kind == Change::Kind::Int) sqlite3_bind_int(statement, 2, change.number);
+    if (change.kind == Change::Kind::Text) BindText(statement, 2, change.text);
     const int rc = sqlite3_step(statement);
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
+    return rc;
+}
+
+void PreferenceStore::Impl::Make(const Change& change) {
+    std::lock_guard lock(mutex);
+    if (batchDepth > 0) batch.push_back(change);
+    const int rc = Step(change);
     if (rc == SQLITE_DONE) return;
-    if (keptInMemory || !IsMediumFault(rc)) return Report(action, key);
+    if (keptInMemory || !IsMediumFault(rc)) {
+        return Report(change.kind == Change::Kind::Erase ? "delete" : "write", change.key);
+    }
     // The disk filled up or turned read-only: play goes on with what the store holds, and this change.
-    const std::string reason = sqlite3_errmsg(db.get());
-    const bool isWrite = statement == write.get();
+    if (!GoOnInMemory(sqlite3_errmsg(db.get()))) return;
+    if (batchDepth == 0 && Step(change) != SQLITE_DONE) Report("write", change.key);
+}
+
+bool PreferenceStore::Impl::GoOnInMemory(const std::string& reason) {
+    // SQLite may or may not have rolled a failed batch back; the copy starts from what was committed, and the
+    // batch is made again on it.
+    if (!sqlite3_get_autocommit(db.get())) sqlite3_exec(db.get(), "ROLLBACK", nullptr, nullptr, nullptr);
     if (const Attempt copy = CopyIntoMemory(); !copy.ok) {
         std::fprintf(stderr, "vekt: preference store %s: cannot write (%s) nor go on in memory (%s)\n",
                      PathToUtf8(file).c_str(), OneLine(reason).c_str(), OneLine(copy.reason).c_str());
-        return;
+        return false;
     }
     std::fprintf(stderr, "vekt: preference store %s cannot be written (%s); changes will not be kept\n",
                  PathToUtf8(file).c_str(), OneLine(reason).c_str());
-    statement = isWrite ? write.get() : erase.get();
-    BindText(statement, 1, key);
-    bindValue(statement);
-    if (sqlite3_step(statement) != SQLITE_DONE) Report(action, key);
-    sqlite3_reset(statement);
-    sqlite3_clear_bindings(statement);
+    if (batchDepth > 0) {
+        sqlite3_exec(db.get(), "BEGIN", nullptr, nullptr, nullptr);
+        for (const Change& change : batch) {
+            if (Step(change) != SQLITE_DONE) Report("write", change.key);
+        }
+    }
+    return true;
 }
+
+void PreferenceStore::Impl::BeginBatch() {
+    std::lock_guard lock(mutex);
+    if (batchDepth++ > 0) return;
+    // Immediate, so a second process cannot make the commit fail half-way through the batch.
+    if (sqlite3_exec(db.get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) Report("begin", "batch");
+}
+
+void PreferenceStore::Impl::EndBatch() {
+    std::lock_guard lock(mutex);
+    if (--batchDepth > 0) return;
+    int rc = sqlite3_get_autocommit(db.get()) ? SQLITE_OK : sqlite3_exec(db.get(), "COMMIT", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK && !keptInMemory && IsMediumFault(rc)) {
+        ++batchDepth;
+        if (GoOnInMemory(sqlite3_errmsg(db.get()))) rc = sqlite3_exec(db.get(), "COMMIT", nullptr, nullptr, nullptr);
+        --batchDepth;
+    }
+    batch.clear();
+    if (rc == SQLITE_OK) return;
+    Report("commit", "batch");
+    sqlite3_exec(db.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+PreferenceStore::Batch::Batch(PreferenceStore& store_) : store(store_) { store.impl->BeginBatch(); }
+
+PreferenceStore::Batch::~Batch() { store.impl->EndBatch(); }
 
 PreferenceStore::PreferenceStore(const std::filesystem::path& file) : impl(std::make_unique<Impl>()) {
     impl->file = file;
@@ -370,17 +429,15 @@ std::string PreferenceStore::GetString(const std::string& key, const std::string
 }
 
 void PreferenceStore::SetInt(const std::string& key, int value) {
-    impl->Change(impl->write.get(), "write", key,
-                 [value](sqlite3_stmt* statement) { sqlite3_bind_int(statement, 2, value); });
+    impl->Make({key, Change::Kind::Int, value, {}});
 }
 
 void PreferenceStore::SetString(const std::string& key, const std::string& value) {
-    impl->Change(impl->write.get(), "write", key,
-                 [&value](sqlite3_stmt* statement) { BindText(statement, 2, value); });
+    impl->Make({key, Change::Kind::Text, 0, value});
 }
 
 void PreferenceStore::DeleteKey(const std::string& key) {
-    impl->Change(impl->erase.get(), "delete", key, [](sqlite3_stmt*) {});
+    impl->Make({key, Change::Kind::Erase, 0, {}});
 }
 
 bool PreferenceStore::HasKey(const std::string& key) const {

@@ -29,6 +29,19 @@ public:
     bool HasKey(const std::string& key) const;
     const std::filesystem::path& File() const;
 
+    /// While one lives, the store's changes are held back and reach the disk together, in one commit, as the
+    /// outermost one ends: after a crash all of them are there or none. For changes made on one thread.
+    class Batch {
+    public:
+        explicit Batch(PreferenceStore& store);
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        PreferenceStore& store;
+    };
+
     /// The installed store, or else the process's own, opened at first use as UserDataFolder()/"prefs.sqlite3".
     static PreferenceStore& Current();
     /// Installs the store that Current() answers; nullptr goes back to the process's own. Not owned.

@@ -150,7 +150,9 @@ private:
     static int Write(sqlite3_file* f, const void* data, int size, sqlite3_int64 offset) {
         File* file = Of(f);
         if (!file->owner->Spend()) return SQLITE_IOERR_WRITE;
-        if (file->state) file->state->pending.push_back({offset, std::string(static_cast<const char*>(data), size), false});
+        if (file->state) {
+            file->state->pending.push_back({offset, std::string(static_cast<const char*>(data), size), false});
+        }
         return file->Real()->pMethods->xWrite(file->Real(), data, size, offset);
     }
 
@@ -188,7 +190,9 @@ private:
         [](sqlite3_file* f, int level) { return Of(f)->Real()->pMethods->xLock(Of(f)->Real(), level); },
         [](sqlite3_file* f, int level) { return Of(f)->Real()->pMethods->xUnlock(Of(f)->Real(), level); },
         [](sqlite3_file* f, int* out) { return Of(f)->Real()->pMethods->xCheckReservedLock(Of(f)->Real(), out); },
-        [](sqlite3_file* f, int op, void* arg) { return Of(f)->Real()->pMethods->xFileControl(Of(f)->Real(), op, arg); },
+        [](sqlite3_file* f, int op, void* arg) {
+            return Of(f)->Real()->pMethods->xFileControl(Of(f)->Real(), op, arg);
+        },
         [](sqlite3_file* f) { return Of(f)->Real()->pMethods->xSectorSize(Of(f)->Real()); },
         [](sqlite3_file* f) { return Of(f)->Real()->pMethods->xDeviceCharacteristics(Of(f)->Real()); },
         [](sqlite3_file* f, int page, int size, int extend, void volatile** out) {

@@ -79,7 +79,11 @@ TEST(PreferenceStoreMediaTest, DiskFillingUpDuringPlaySaysSoOnceAndPlayGoesOn) {
         disk.Fill();
 
         ::testing::internal::CaptureStderr();
-        for (int i = 0; i < 40; ++i) store.SetString("key" + std::to_string(i), std::string(4000, 'x'));
+        {
+            PreferenceStore::Batch batch(store);
+            for (int i = 0; i < 20; ++i) store.SetString("key" + std::to_string(i), std::string(4000, 'x'));
+        }
+        for (int i = 20; i < 40; ++i) store.SetString("key" + std::to_string(i), std::string(4000, 'x'));
         store.DeleteKey("key0");
         const std::string message = ::testing::internal::GetCapturedStderr();
         EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
