@@ -19,6 +19,8 @@ struct AutoplayOptions {
     int language = 0;     ///< 0 English, 1 Chinese, 2 Japanese.
     /// Where the pictures of each level's start and each game's end go; empty: none, and no window is opened.
     std::filesystem::path screenshots;
+    /// The preference store played against, made if absent and left in place; empty: a private one, removed.
+    std::filesystem::path store;
     int width = 540;      ///< Size of the offscreen window the pictures are drawn in.
     int height = 960;
 
