@@ -13,6 +13,12 @@ using Record = ScoreRudeRuru::ScoreRecord;
 
 class ScoreSavePowerCutTest : public RecordsFixture {
   protected:
+    // A store opened through the VFS must close before the VFS goes.
+    ~ScoreSavePowerCutTest() override {
+        PreferenceStore::SetCurrent(nullptr);
+        store.reset();
+    }
+
     /// Opens the store on a file of its own, through the VFS that can cut the power.
     void OpenStore(const std::string& name) {
         PreferenceStore::SetCurrent(nullptr);
