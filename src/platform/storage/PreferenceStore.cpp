@@ -349,10 +349,11 @@ void PreferenceStore::Impl::BeginBatch() {
 void PreferenceStore::Impl::EndBatch() {
     std::lock_guard lock(mutex);
     if (--batchDepth > 0) return;
-    int rc = sqlite3_get_autocommit(db.get()) ? SQLITE_OK : sqlite3_exec(db.get(), "COMMIT", nullptr, nullptr, nullptr);
+    const auto commit = [this] { return sqlite3_exec(db.get(), "COMMIT", nullptr, nullptr, nullptr); };
+    int rc = sqlite3_get_autocommit(db.get()) ? SQLITE_OK : commit();
     if (rc != SQLITE_OK && !keptInMemory && IsMediumFault(rc)) {
         ++batchDepth;
-        if (GoOnInMemory(sqlite3_errmsg(db.get()))) rc = sqlite3_exec(db.get(), "COMMIT", nullptr, nullptr, nullptr);
+        if (GoOnInMemory(sqlite3_errmsg(db.get()))) rc = commit();
         --batchDepth;
     }
     batch.clear();
