@@ -123,6 +123,8 @@ void ScoreRudeRuru::Load() {
 }
 
 void ScoreRudeRuru::Save() {
+    // Saving a new game moves the records below it down a rank: a save cut short must not lose one of them.
+    PreferenceStore::Batch batch(PreferenceStore::Current());
     for (const int level : Levels) {
         const auto it = board.find(level);
         if (it == board.end()) continue;
@@ -134,6 +136,7 @@ void ScoreRudeRuru::Save() {
 
 void ScoreRudeRuru::Erase() {
     PreferenceStore& store = PreferenceStore::Current();
+    PreferenceStore::Batch batch(store);
     for (const int level : Levels) {
         for (int rank = 1; rank <= maxRank; ++rank) {
             const std::string prefix = Prefix(level, rank);

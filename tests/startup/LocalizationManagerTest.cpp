@@ -4,6 +4,8 @@
 
 #include "StartupFixture.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/storage/Files.h"
+#include "platform/storage/Folders.h"
 #include "platform/storage/LoopbackServer.h"
 #include "platform/storage/PreferenceStore.h"
 
@@ -166,13 +168,13 @@ TEST_F(LocalizationManagerTest, RepeatedKeysAndFieldsKeepTheirFirstValue) {
 }
 
 TEST_F(LocalizationManagerTest, FileUrlIsReadThroughTheWebRequestOnLaterFrames) {
-    const std::string path = WriteFile("Velmora_zh.json", kFile);
+    // file:// reaches only the data folder.
     LocalizationManager* manager = MakeManager();
-    manager->LoadLocalizedText("file://" + path);
+    manager->LoadLocalizedText("file://" + PathToUtf8(DataFolder() / "Velmora_zh.json"));
     EXPECT_FALSE(manager->GetIsReady());
-    EXPECT_FALSE(manager->ContainLocalizedValue("Title"));
+    EXPECT_FALSE(manager->ContainLocalizedValue("MESSAGE_FORMAT_BALLS_CREDITED"));
     ASSERT_TRUE(StepUntilReady(*manager));
-    EXPECT_EQ(manager->GetLocalizedValue("ZH"), "中文");
+    EXPECT_TRUE(manager->ContainLocalizedValue("MESSAGE_FORMAT_BALLS_CREDITED"));
 }
 
 TEST_F(LocalizationManagerTest, HttpFileLoadsAndFailedRequestsCountAsMissing) {

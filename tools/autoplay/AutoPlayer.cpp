@@ -1,9 +1,13 @@
 #include "AutoPlayer.h"
 
-#include "AdPlayer.h"
+#include <stdlib.h>
+
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <string>
 
+#include "AdPlayer.h"
 #include "CaptureClock.h"
 #include "game_flow/RudeRuruManager.h"
 #include "platform/app/Application.h"
@@ -48,10 +52,7 @@ std::string LevelButton(int level) {
 
 AutoPlayer::AutoPlayer(AutoplayOptions options, std::ostream& out, std::ostream& err)
     : options_(options), out_(out), err_(err) {
-    // A store of its own, so autoplay neither reads nor changes the player's records and settings.
-    preferenceFile_ = std::filesystem::temp_directory_path() /
-                      ("vekt-autoplay-" +
-                       std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()) + ".sqlite3");
+    preferenceFile_ = options_.store.empty() ? PrivateStore() : options_.store;
     ApplicationOptions app;
     app.headless = true;
     app.seed = options_.seed;
@@ -91,8 +92,20 @@ AutoPlayer::~AutoPlayer() {
     app_.reset();
     renderer_.reset();
     std::error_code ignored;
-    std::filesystem::remove(preferenceFile_, ignored);
-    std::filesystem::remove(preferenceFile_.string() + "-journal", ignored);
+    if (options_.store.empty()) std::filesystem::remove_all(preferenceFile_.parent_path(), ignored);
+}
+
+std::filesystem::path AutoPlayer::PrivateStore() {
+    // A store of its own, so autoplay neither reads nor changes the player's records and settings; in a folder of
+    // its own, so that runs side by side never share it, and its journals go with it.
+    std::error_code ec;
+    std::string folder = (std::filesystem::temp_directory_path(ec) / "vekt-autoplay-XXXXXX").string();
+    if (!mkdtemp(folder.data())) {
+        err_ << "vekt-autoplay: cannot make a folder for a private store (" << std::strerror(errno)
+             << "); keeping it in memory\n";
+        return ":memory:";
+    }
+    return std::filesystem::path(folder) / "prefs.sqlite3";
 }
 
 int AutoPlayer::Run() {

@@ -38,6 +38,8 @@ private:
         bool operator==(const Progress&) const = default;
     };
 
+    /// A fresh store file in a new private folder, or one in memory (said on err) when none can be made.
+    std::filesystem::path PrivateStore();
     int PlayGame(int game);
     RudeRuruManager* FindManager() const;
     /// Steps frames until the widget at path is shown and has had its first frame; false if it never is.

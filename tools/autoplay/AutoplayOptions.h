@@ -21,6 +21,8 @@ struct AutoplayOptions {
     std::filesystem::path screenshots;
     /// Where what a player would hear (music and effects, as the device mixes them) is recorded as WAV; empty: none.
     std::filesystem::path audio;
+    /// The preference store played against, made if absent and left in place; empty: a private one, removed.
+    std::filesystem::path store;
     int width = 540;      ///< Size of the offscreen window the pictures are drawn in.
     int height = 960;
     /// Ask for bonuses through the dialog and its rewarded advertisement, and print a line per advertisement.

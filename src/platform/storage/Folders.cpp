@@ -4,7 +4,11 @@
 #include <SDL_filesystem.h>
 #include <SDL_stdinc.h>
 
+#include <stdlib.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "platform/storage/Files.h"
@@ -38,21 +42,29 @@ std::filesystem::path& ChosenAssetFolder() {
     return chosen;
 }
 
+/// A folder of this run's own under the temporary folder, made with a unique name at first use: a fixed name
+/// there could be made beforehand by another user, who would then read and replace what the game stores.
+const std::filesystem::path& PrivateFolder(const char* why) {
+    static const std::filesystem::path folder = [why] {
+        std::error_code ec;
+        std::string name = PathToUtf8(std::filesystem::temp_directory_path(ec) / "vekt-XXXXXX");
+        if (!mkdtemp(name.data())) {
+            std::fprintf(stderr, "vekt: no per-user data folder (%s) and no private one (%s); nothing is kept\n",
+                         why, std::strerror(errno));
+            return std::filesystem::path();
+        }
+        std::fprintf(stderr, "vekt: no per-user data folder (%s); using %s for this run only\n", why,
+                     name.c_str());
+        return PathFromUtf8(name);
+    }();
+    return folder;
+}
+
 }  // namespace
 
 std::filesystem::path UserDataFolder() {
-    std::filesystem::path folder;
-    if (char* pref = SDL_GetPrefPath("Vekt", "Vekt")) {
-        folder = TakeSdlFolder(pref);
-    } else {
-        std::error_code ec;
-        folder = std::filesystem::temp_directory_path(ec) / "Vekt";
-        std::fprintf(stderr, "vekt: no per-user data folder (%s); using %s\n", SDL_GetError(),
-                     PathToUtf8(folder).c_str());
-    }
-    std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
-    return folder;
+    if (char* pref = SDL_GetPrefPath("Vekt", "Vekt")) return TakeSdlFolder(pref);
+    return PrivateFolder(SDL_GetError());
 }
 
 std::filesystem::path DataFolder() { return BaseFolder() / "data"; }

@@ -4,7 +4,9 @@
 
 namespace vekt {
 
-/// The per-user folder for the game's own files (XDG_DATA_HOME on Linux), created if missing.
+/// The per-user folder for the game's own files (XDG_DATA_HOME on Linux), created if missing. When it cannot be
+/// made, a private folder with a unique name under the temporary folder, the same for the whole run, said once;
+/// empty if even that fails.
 std::filesystem::path UserDataFolder();
 
 /// The read-only data folder that ships beside the binaries.

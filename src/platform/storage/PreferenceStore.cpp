@@ -3,10 +3,13 @@
 #include <sqlite3.h>
 
 #include <atomic>
+#include <cctype>
 #include <climits>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <mutex>
+#include <vector>
 
 #include "platform/storage/Files.h"
 #include "platform/storage/Folders.h"
@@ -26,6 +29,15 @@ using Statement = std::unique_ptr<sqlite3_stmt, FinalizeStatement>;
 
 std::atomic<PreferenceStore*> installed{nullptr};
 
+/// One write or delete of a key.
+struct Change {
+    enum class Kind { Int, Text, Erase };
+    std::string key;
+    Kind kind;
+    int number;
+    std::string text;
+};
+
 /// How bringing up the store on a file went.
 struct Attempt {
     bool ok = false;
@@ -44,6 +56,30 @@ std::string OneLine(std::string text) {
 bool IsDamage(int rc) {
     const int primary = rc & 0xff;
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+/// Faults of the disk under the file rather than of the file itself.
+bool IsMediumFault(int rc) {
+    const int primary = rc & 0xff;
+    return primary == SQLITE_FULL || primary == SQLITE_READONLY || primary == SQLITE_IOERR ||
+           primary == SQLITE_CANTOPEN;
+}
+
+/// The path for a file: URI, with the characters that URIs reserve escaped.
+std::string UriPath(const std::string& path) {
+    static const char* const kHex = "0123456789ABCDEF";
+    std::string out;
+    for (const char c : path) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (std::isalnum(byte) || std::strchr("/-._~", c)) {
+            out += c;
+        } else {
+            out += '%';
+            out += kHex[byte >> 4];
+            out += kHex[byte & 15];
+        }
+    }
+    return out;
 }
 
 void BindText(sqlite3_stmt* statement, int index, const std::string& text) {
@@ -95,18 +131,33 @@ struct PreferenceStore::Impl {
     Statement erase;
     std::mutex mutex;
 
+    bool keptInMemory = false;  ///< Changes no longer reach the file.
+    int batchDepth = 0;          ///< Batches alive; the outermost holds a transaction open.
+    /// The changes of the batch under way, to make again in memory if the disk fails the batch.
+    std::vector<Change> batch;
+
     Attempt Open(const std::string& name);
+    /// Opens the file without writing to it and carries on with a copy of it in memory.
+    Attempt OpenCopy(const std::string& name);
+    /// Swaps the connection for a copy of its database in memory, which takes the changes from now on.
+    Attempt CopyIntoMemory();
+    Attempt CheckAndPrepare();
     Statement Prepare(const char* sql, Attempt& attempt);
     bool Exec(const char* sql, Attempt& attempt);
     void Close();
     void Report(const char* action, const std::string& key) const;
+    /// Says once that changes stay in memory from now on; false, having said why, when even that fails.
+    bool GoOnInMemory(const std::string& reason);
+    void BeginBatch();
+    void EndBatch();
 
     /// Looks the key up and hands its row to onRow, if there is one.
     template <class OnRow>
     bool Find(const std::string& key, OnRow&& onRow);
-    /// Binds the key to a changing statement, lets bindValue bind the rest, and commits the change.
-    template <class BindValue>
-    void Change(sqlite3_stmt* statement, const char* action, const std::string& key, BindValue&& bindValue);
+    /// Makes the change, committed at once or at the end of the batch under way.
+    void Make(const Change& change);
+    /// Runs the change's statement; SQLite's result.
+    int Step(const Change& change);
 };
 
 Attempt PreferenceStore::Impl::Open(const std::string& name) {
@@ -118,6 +169,59 @@ Attempt PreferenceStore::Impl::Open(const std::string& name) {
         attempt.reason = raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc);
         return attempt;
     }
+    attempt = CheckAndPrepare();
+    if (!attempt.ok) return attempt;
+    // A WAL commit is one append and one fsync: about four times faster here than a rollback journal, and with
+    // synchronous=FULL it survives power loss as well as a killed process.
+    attempt.ok = Exec("PRAGMA journal_mode=WAL", attempt) && Exec("PRAGMA synchronous=FULL", attempt);
+    return attempt;
+}
+
+Attempt PreferenceStore::Impl::OpenCopy(const std::string& name) {
+    Attempt attempt;
+    // Read-only first, which still sees a journal a killed run left; then as an unchanging file, for a medium
+    // where not even a read-only journal index can be made.
+    for (const std::string& uri : {"file:" + UriPath(name) + "?mode=ro", "file:" + UriPath(name) + "?immutable=1"}) {
+        sqlite3* raw = nullptr;
+        const int rc = sqlite3_open_v2(uri.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        db.reset(raw);
+        if (rc != SQLITE_OK) {
+            attempt.reason = raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc);
+            continue;
+        }
+        attempt = CopyIntoMemory();
+        if (attempt.ok) return attempt;
+    }
+    return attempt;
+}
+
+Attempt PreferenceStore::Impl::CopyIntoMemory() {
+    Attempt attempt;
+    sqlite3* raw = nullptr;
+    if (sqlite3_open_v2(":memory:", &raw, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+        attempt.reason = raw ? sqlite3_errmsg(raw) : "out of memory";
+        sqlite3_close(raw);
+        return attempt;
+    }
+    Database memory(raw);
+    sqlite3_backup* backup = sqlite3_backup_init(memory.get(), "main", db.get(), "main");
+    const int rc = backup ? sqlite3_backup_step(backup, -1) : sqlite3_errcode(memory.get());
+    sqlite3_backup_finish(backup);
+    if (rc != SQLITE_DONE) {
+        attempt.damaged = IsDamage(rc);
+        attempt.reason = sqlite3_errstr(rc);
+        return attempt;
+    }
+    select.reset();
+    write.reset();
+    erase.reset();
+    db = std::move(memory);
+    keptInMemory = true;
+    return CheckAndPrepare();
+}
+
+Attempt PreferenceStore::Impl::CheckAndPrepare() {
+    Attempt attempt;
     sqlite3_busy_timeout(db.get(), 2000);
     // Everything that can find the file unsound runs before anything writes to it, so that a damaged file is
     // moved aside exactly as it was found.
@@ -140,11 +244,7 @@ Attempt PreferenceStore::Impl::Open(const std::string& name) {
     select = Prepare("SELECT value FROM prefs WHERE key = ?1", attempt);
     write = Prepare("INSERT OR REPLACE INTO prefs(key, value) VALUES(?1, ?2)", attempt);
     erase = Prepare("DELETE FROM prefs WHERE key = ?1", attempt);
-    if (!select || !write || !erase) return attempt;
-    // A WAL commit is one append and one fsync: about four times faster here than a rollback journal, and with
-    // synchronous=FULL it survives power loss as well as a killed process.
-    if (!Exec("PRAGMA journal_mode=WAL", attempt) || !Exec("PRAGMA synchronous=FULL", attempt)) return attempt;
-    attempt.ok = true;
+    attempt.ok = select && write && erase;
     return attempt;
 }
 
@@ -195,16 +295,76 @@ bool PreferenceStore::Impl::Find(const std::string& key, OnRow&& onRow) {
     return rc == SQLITE_ROW;
 }
 
-template <class BindValue>
-void PreferenceStore::Impl::Change(sqlite3_stmt* statement, const char* action, const std::string& key,
-                                   BindValue&& bindValue) {
-    std::lock_guard lock(mutex);
-    BindText(statement, 1, key);
-    bindValue(statement);
-    if (sqlite3_step(statement) != SQLITE_DONE) Report(action, key);
+int PreferenceStore::Impl::Step(const Change& change) {
+    sqlite3_stmt* statement = change.kind == Change::Kind::Erase ? erase.get() : write.get();
+    BindText(statement, 1, change.key);
+    if (change.kind == Change::Kind::Int) sqlite3_bind_int(statement, 2, change.number);
+    if (change.kind == Change::Kind::Text) BindText(statement, 2, change.text);
+    const int rc = sqlite3_step(statement);
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
+    return rc;
 }
+
+void PreferenceStore::Impl::Make(const Change& change) {
+    std::lock_guard lock(mutex);
+    if (batchDepth > 0) batch.push_back(change);
+    const int rc = Step(change);
+    if (rc == SQLITE_DONE) return;
+    if (keptInMemory || !IsMediumFault(rc)) {
+        return Report(change.kind == Change::Kind::Erase ? "delete" : "write", change.key);
+    }
+    // The disk filled up or turned read-only: play goes on with what the store holds, and this change.
+    if (!GoOnInMemory(sqlite3_errmsg(db.get()))) return;
+    if (batchDepth == 0 && Step(change) != SQLITE_DONE) Report("write", change.key);
+}
+
+bool PreferenceStore::Impl::GoOnInMemory(const std::string& reason) {
+    // SQLite may or may not have rolled a failed batch back; the copy starts from what was committed, and the
+    // batch is made again on it.
+    if (!sqlite3_get_autocommit(db.get())) sqlite3_exec(db.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    if (const Attempt copy = CopyIntoMemory(); !copy.ok) {
+        std::fprintf(stderr, "vekt: preference store %s: cannot write (%s) nor go on in memory (%s)\n",
+                     PathToUtf8(file).c_str(), OneLine(reason).c_str(), OneLine(copy.reason).c_str());
+        return false;
+    }
+    std::fprintf(stderr, "vekt: preference store %s cannot be written (%s); changes will not be kept\n",
+                 PathToUtf8(file).c_str(), OneLine(reason).c_str());
+    if (batchDepth > 0) {
+        sqlite3_exec(db.get(), "BEGIN", nullptr, nullptr, nullptr);
+        for (const Change& change : batch) {
+            if (Step(change) != SQLITE_DONE) Report("write", change.key);
+        }
+    }
+    return true;
+}
+
+void PreferenceStore::Impl::BeginBatch() {
+    std::lock_guard lock(mutex);
+    if (batchDepth++ > 0) return;
+    // Immediate, so a second process cannot make the commit fail half-way through the batch.
+    if (sqlite3_exec(db.get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) Report("begin", "batch");
+}
+
+void PreferenceStore::Impl::EndBatch() {
+    std::lock_guard lock(mutex);
+    if (--batchDepth > 0) return;
+    const auto commit = [this] { return sqlite3_exec(db.get(), "COMMIT", nullptr, nullptr, nullptr); };
+    int rc = sqlite3_get_autocommit(db.get()) ? SQLITE_OK : commit();
+    if (rc != SQLITE_OK && !keptInMemory && IsMediumFault(rc)) {
+        ++batchDepth;
+        if (GoOnInMemory(sqlite3_errmsg(db.get()))) rc = commit();
+        --batchDepth;
+    }
+    batch.clear();
+    if (rc == SQLITE_OK) return;
+    Report("commit", "batch");
+    sqlite3_exec(db.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+PreferenceStore::Batch::Batch(PreferenceStore& store_) : store(store_) { store.impl->BeginBatch(); }
+
+PreferenceStore::Batch::~Batch() { store.impl->EndBatch(); }
 
 PreferenceStore::PreferenceStore(const std::filesystem::path& file) : impl(std::make_unique<Impl>()) {
     impl->file = file;
@@ -228,6 +388,19 @@ PreferenceStore::PreferenceStore(const std::filesystem::path& file) : impl(std::
             impl->Close();
             attempt.reason += "; moved it to " + PathToUtf8(aside) + " but a fresh store failed: " + fresh.reason;
         }
+    }
+    std::error_code missing;
+    if (!attempt.damaged && std::filesystem::exists(file, missing)) {
+        const Attempt copy = impl->OpenCopy(name);
+        if (copy.ok) {
+            std::fprintf(stderr,
+                         "vekt: preference store %s cannot be written (%s); playing with what it holds, changes "
+                         "will not be kept\n",
+                         name.c_str(), OneLine(attempt.reason).c_str());
+            return;
+        }
+        impl->Close();
+        attempt.reason += "; nor read: " + copy.reason;
     }
     impl->Open(":memory:");
     std::fprintf(stderr, "vekt: cannot use preference store %s (%s); preferences last until the program ends\n",
@@ -257,17 +430,15 @@ std::string PreferenceStore::GetString(const std::string& key, const std::string
 }
 
 void PreferenceStore::SetInt(const std::string& key, int value) {
-    impl->Change(impl->write.get(), "write", key,
-                 [value](sqlite3_stmt* statement) { sqlite3_bind_int(statement, 2, value); });
+    impl->Make({key, Change::Kind::Int, value, {}});
 }
 
 void PreferenceStore::SetString(const std::string& key, const std::string& value) {
-    impl->Change(impl->write.get(), "write", key,
-                 [&value](sqlite3_stmt* statement) { BindText(statement, 2, value); });
+    impl->Make({key, Change::Kind::Text, 0, value});
 }
 
 void PreferenceStore::DeleteKey(const std::string& key) {
-    impl->Change(impl->erase.get(), "delete", key, [](sqlite3_stmt*) {});
+    impl->Make({key, Change::Kind::Erase, 0, {}});
 }
 
 bool PreferenceStore::HasKey(const std::string& key) const {
@@ -278,7 +449,11 @@ const std::filesystem::path& PreferenceStore::File() const { return impl->file; 
 
 PreferenceStore& PreferenceStore::Current() {
     if (PreferenceStore* store = installed.load()) return *store;
-    static PreferenceStore own(UserDataFolder() / "prefs.sqlite3");
+    // Without any folder, SQLite's own nameless file keeps the values for the run.
+    static PreferenceStore own([] {
+        const std::filesystem::path folder = UserDataFolder();
+        return folder.empty() ? folder : folder / "prefs.sqlite3";
+    }());
     return own;
 }
 

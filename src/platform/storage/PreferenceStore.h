@@ -6,12 +6,15 @@
 
 namespace vekt {
 
-/// Integers and texts under text keys, kept in one SQLite file. Each write is on disk before it returns, so a
-/// crash never loses or corrupts what was stored before it. A value of the other kind reads as the default.
+/// Integers and texts under text keys, kept in one SQLite file. Each write is synced to the disk before it
+/// returns, so neither a killed process nor a power cut loses or corrupts what was stored before it. A value of the
+/// other kind reads as the default.
 class PreferenceStore {
 public:
-    /// Opens or creates the file. A damaged file is moved aside and a fresh store started; a file that cannot be
-    /// used at all leaves a store that lasts until the program ends. Never throws.
+    /// Opens or creates the file. A damaged file is moved aside and a fresh store started. A file that can be read
+    /// but not written (a read-only or full disk) is played with as it stands, with the changes kept in memory
+    /// until the program ends, said once; so is a file that stops taking writes later. A file that cannot be used
+    /// at all leaves an empty store that lasts until the program ends. Never throws.
     explicit PreferenceStore(const std::filesystem::path& file);
     ~PreferenceStore();
     PreferenceStore(const PreferenceStore&) = delete;
@@ -25,6 +28,19 @@ public:
     /// True when the key holds a value of either kind.
     bool HasKey(const std::string& key) const;
     const std::filesystem::path& File() const;
+
+    /// While one lives, the store's changes are held back and reach the disk together, in one commit, as the
+    /// outermost one ends: after a crash all of them are there or none. For changes made on one thread.
+    class Batch {
+    public:
+        explicit Batch(PreferenceStore& store);
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        PreferenceStore& store;
+    };
 
     /// The installed store, or else the process's own, opened at first use as UserDataFolder()/"prefs.sqlite3".
     static PreferenceStore& Current();

@@ -6,8 +6,13 @@
 #include <cctype>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <mutex>
+#include <optional>
 #include <system_error>
+
+#include "platform/storage/Files.h"
+#include "platform/storage/Folders.h"
 
 namespace vekt {
 
@@ -32,6 +37,60 @@ bool IsHttp(const char* scheme) {
     std::string prefix(scheme, std::min<std::size_t>(std::strlen(scheme), 4));
     for (char& c : prefix) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return prefix == "http";
+}
+
+struct CleanupUrl {
+    void operator()(CURLU* url) const { curl_url_cleanup(url); }
+};
+
+/// The scheme of the URL in lower case, as libcurl reads it; empty when it is not a URL.
+std::string SchemeOf(const std::string& url) {
+    const std::unique_ptr<CURLU, CleanupUrl> parsed(curl_url());
+    char* scheme = nullptr;
+    if (!parsed || curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK ||
+        curl_url_get(parsed.get(), CURLUPART_SCHEME, &scheme, 0) != CURLUE_OK) {
+        return {};
+    }
+    std::string text = scheme;
+    curl_free(scheme);
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+/// The file a file:// URL names, with links and ".." resolved, if it lies inside the data folder; the reason
+/// otherwise. Scene data must not be able to read the player's other files.
+std::optional<std::filesystem::path> DataFileOf(const std::string& url, std::string& reason) {
+    const std::unique_ptr<CURLU, CleanupUrl> parsed(curl_url());
+    char* host = nullptr;
+    char* path = nullptr;
+    if (!parsed || curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK ||
+        curl_url_get(parsed.get(), CURLUPART_PATH, &path, CURLU_URLDECODE) != CURLUE_OK) {
+        reason = "not a file URL";
+        return std::nullopt;
+    }
+    const std::string decoded = path;
+    curl_free(path);
+    if (curl_url_get(parsed.get(), CURLUPART_HOST, &host, 0) == CURLUE_OK) {
+        const std::string name = host;
+        curl_free(host);
+        if (!name.empty() && name != "localhost") {
+            reason = "files of other hosts are not read";
+            return std::nullopt;
+        }
+    }
+    std::error_code ec;
+    const std::filesystem::path file = std::filesystem::canonical(PathFromUtf8(decoded), ec);
+    if (ec) {
+        reason = ec.message();
+        return std::nullopt;
+    }
+    const std::filesystem::path root = std::filesystem::canonical(DataFolder(), ec);
+    const auto [rootEnd, fileAt] = std::mismatch(root.begin(), root.end(), file.begin(), file.end());
+    if (ec || rootEnd != root.end() || fileAt == file.end()) {
+        reason = "only files inside the data folder " + PathToUtf8(DataFolder()) + " are read";
+        return std::nullopt;
+    }
+    return file;
 }
 
 /// Where the worker's write callback puts the body.
@@ -77,13 +136,25 @@ std::string WebRequest::Error() const { return IsDone() ? error : std::string();
 
 void WebRequest::Finish(std::string failure) {
     error = std::move(failure);
+    if (!error.empty()) text.clear();
     if (!error.empty() && !cancelled.load()) {
         std::fprintf(stderr, "vekt: web GET %s failed: %s\n", url.c_str(), error.c_str());
     }
     done.store(true, std::memory_order_release);
 }
 
+void WebRequest::ReadDataFile() {
+    std::string reason;
+    const std::optional<std::filesystem::path> file = DataFileOf(url, reason);
+    if (!file) return Finish(reason);
+    std::optional<std::string> body = ReadTextFile(*file);
+    if (!body) return Finish("cannot read " + PathToUtf8(*file));
+    text = std::move(*body);
+    Finish({});
+}
+
 void WebRequest::Run() {
+    if (SchemeOf(url) == "file") return ReadDataFile();
     const std::unique_ptr<CURL, CleanupCurl> curl(curl_easy_init());
     if (!curl) return Finish("cannot start a transfer");
     char curlError[CURL_ERROR_SIZE] = "";
@@ -105,7 +176,7 @@ void WebRequest::Run() {
     };
     CURL* handle = curl.get();
     curl_easy_setopt(handle, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "file,http,https");
+    curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(handle, CURLOPT_MAXREDIRS, 5L);

@@ -8,7 +8,8 @@
 namespace vekt {
 
 /// A GET of a file://, http:// or https:// URL on a worker thread; the main loop polls IsDone().
-/// Destroying an unfinished request cancels it.
+/// A file:// URL is read only when it names a file inside the data folder. Destroying an unfinished request
+/// cancels it.
 class WebRequest {
 public:
     static std::shared_ptr<WebRequest> Get(std::string url);
@@ -19,7 +20,7 @@ public:
     bool IsDone() const;
     /// Done, the transfer went through and, over http, the status was 2xx.
     bool Succeeded() const;
-    /// The response body; empty until done.
+    /// The response body; empty until done and after a failure.
     const std::string& Text() const;
     /// Why the request failed; empty until done and after success.
     std::string Error() const;
@@ -28,6 +29,7 @@ public:
 private:
     explicit WebRequest(std::string url);
     void Run();
+    void ReadDataFile();
     void Finish(std::string failure);
 
     const std::string url;

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <thread>
 
+#include "platform/storage/Files.h"
+#include "platform/storage/Folders.h"
 #include "platform/storage/LoopbackServer.h"
 #include "platform/storage/TempFolder.h"
 
@@ -26,16 +28,47 @@ std::string HttpResponse(const std::string& statusLine, const std::string& body)
            std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
 }
 
-TEST(WebRequestTest, ReadsAFileUrl) {
+TEST(WebRequestTest, ReadsAFileUrlInsideTheDataFolder) {
+    const std::filesystem::path file = DataFolder() / "Velmora_zh.json";
+    const auto expected = ReadTextFile(file);
+    ASSERT_TRUE(expected);
+    // The data folder is reached through a link beside the program, and a link from elsewhere may lead into it.
     TempFolder folder;
-    const std::string text = "{\"items\": [{\"key\": \"A\", \"value\": \"中文\"}]}";
-    std::ofstream(folder / "Velmora_zh.json", std::ios::binary) << text;
+    std::filesystem::create_symlink(std::filesystem::canonical(file), folder / "language.json");
+    for (const std::string& url : {"file://" + file.string(), "file://localhost" + file.string(),
+                                   "file://" + (folder / "language.json").string()}) {
+        const auto request = WebRequest::Get(url);
+        ASSERT_TRUE(WaitUntilDone(*request)) << url;
+        EXPECT_TRUE(request->Succeeded()) << url << ": " << request->Error();
+        EXPECT_EQ(request->Text(), *expected) << url;
+        EXPECT_EQ(request->Error(), "") << url;
+    }
+}
 
-    const auto request = WebRequest::Get("file://" + (folder / "Velmora_zh.json").string());
-    ASSERT_TRUE(WaitUntilDone(*request));
-    EXPECT_TRUE(request->Succeeded()) << request->Error();
-    EXPECT_EQ(request->Text(), text);
-    EXPECT_EQ(request->Error(), "");
+TEST(WebRequestTest, FileUrlsOutsideTheDataFolderAreRefused) {
+    TempFolder folder;
+    std::ofstream(folder / "secret.json", std::ios::binary) << "{\"secret\": 1}";
+    std::filesystem::create_symlink(folder / "secret.json", folder / "link.json");
+    const std::string data = DataFolder().string();
+    const std::string urls[] = {
+        "file://" + (folder / "secret.json").string(),
+        "file://" + (folder / "link.json").string(),
+        "file://" + data + "/../../" + std::filesystem::relative(folder / "secret.json", "/").string(),
+        "file://" + data + "/%2e%2e/%2e%2e/" + std::filesystem::relative(folder / "secret.json", "/").string(),
+        "file://" + data + "/../data-elsewhere/Velmora_en.json",
+        "file://otherhost" + data + "/Velmora_en.json",
+        "FILE://" + (folder / "secret.json").string(),
+        "file://" + data,
+    };
+    ::testing::internal::CaptureStderr();
+    for (const std::string& url : urls) {
+        const auto request = WebRequest::Get(url);
+        ASSERT_TRUE(WaitUntilDone(*request)) << url;
+        EXPECT_FALSE(request->Succeeded()) << url;
+        EXPECT_NE(request->Error(), "") << url;
+        EXPECT_EQ(request->Text(), "") << url;
+    }
+    ::testing::internal::GetCapturedStderr();
 }
 
 TEST(WebRequestTest, GetsFromAnHttpServer) {
@@ -56,6 +89,7 @@ TEST(WebRequestTest, HttpErrorStatusIsAFailure) {
     ASSERT_TRUE(WaitUntilDone(*request));
     EXPECT_FALSE(request->Succeeded());
     EXPECT_NE(request->Error().find("404"), std::string::npos) << request->Error();
+    EXPECT_EQ(request->Text(), "");
 }
 
 TEST(WebRequestTest, UnreachableOrUnsupportedUrlsFinishAsFailures) {
