@@ -72,14 +72,13 @@ endfunction()
 function(vekt_add_tests name)
   cmake_parse_arguments(T "" "" "AREAS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  add_executable(${name} ${srcs})
+  add_executable(${name} ${srcs} ${CMAKE_SOURCE_DIR}/tests/support/ProcessFolder.cpp)
   vekt_link_areas(${name} ${T_AREAS})
   target_link_libraries(${name} PRIVATE GTest::gtest GTest::gmock GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
-  # Tests keep what they store in the build tree, never in the player's own folder.
+  # What the tests store, the per-user folder included, lives in their process folder, never in the player's own.
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT
-    "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=disk;SDL_DISKAUDIOFILE=/dev/null;XDG_DATA_HOME=${CMAKE_BINARY_DIR}/test-user-data")
+    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=disk;SDL_DISKAUDIOFILE=/dev/null")
 endfunction()
 
 # data/ and assets/ are mirrored beside the binaries, as in an installed tree.
