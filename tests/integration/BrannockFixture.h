@@ -15,6 +15,7 @@
 #include "platform/widgets/Widgets.h"
 #include "playfield/Dropper.h"
 #include "playfield/DropperContainerSet.h"
+#include "support/ProcessFolder.h"
 
 namespace vekt {
 
@@ -72,9 +73,9 @@ protected:
     }
     /// A store of the test's own, so records and switches start empty and the player's are never touched.
     static std::filesystem::path PreferenceFile() {
-        return std::filesystem::temp_directory_path() /
-               (std::string("vekt-brannock-") + ::testing::UnitTest::GetInstance()->current_test_info()->name() +
-                ".sqlite3");
+        return ProcessFolder() /
+               (std::string("vekt-brannock-") +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".sqlite3");
     }
 
     Application app{Options()};

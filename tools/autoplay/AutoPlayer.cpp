@@ -1,5 +1,7 @@
 #include "AutoPlayer.h"
 
+#include <unistd.h>
+
 #include <chrono>
 #include <string>
 
@@ -45,10 +47,12 @@ std::string LevelButton(int level) {
 
 AutoPlayer::AutoPlayer(AutoplayOptions options, std::ostream& out, std::ostream& err)
     : options_(options), out_(out), err_(err) {
-    // A store of its own, so autoplay neither reads nor changes the player's records and settings.
-    preferenceFile_ = std::filesystem::temp_directory_path() /
-                      ("vekt-autoplay-" +
-                       std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()) + ".sqlite3");
+    // A store of its own, so autoplay neither reads nor changes the player's records and settings; named for
+    // the process, as runs side by side must not share one.
+    preferenceFile_ =
+        std::filesystem::temp_directory_path() /
+        ("vekt-autoplay-" + std::to_string(getpid()) + "-" +
+         std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()) + ".sqlite3");
     ApplicationOptions app;
     app.headless = true;
     app.seed = options_.seed;
