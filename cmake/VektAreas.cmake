@@ -68,6 +68,17 @@ function(vekt_link_areas target)
   add_dependencies(${target} vekt_data)
 endfunction()
 
+# What every test program runs with: offscreen video, audio to nowhere, and under the sanitizers the leak checker
+# told about the graphics driver. Mesa's driver leaves memory that only its own data still points to, and is
+# unloaded before the leak check runs, so the check finds it unreachable and cannot even name the library; kept
+# loaded from the start, the driver's memory stays reachable, and whatever else it leaks carries its name.
+set(VEKT_TEST_ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=disk;SDL_DISKAUDIOFILE=/dev/null")
+if(CMAKE_CXX_FLAGS MATCHES "-fsanitize=[a-z,]*address")
+  find_file(VEKT_GL_DRIVER swrast_dri.so PATHS /usr/lib/${CMAKE_LIBRARY_ARCHITECTURE}/dri REQUIRED NO_DEFAULT_PATH)
+  list(APPEND VEKT_TEST_ENVIRONMENT "LD_PRELOAD=${VEKT_GL_DRIVER}" "ASAN_OPTIONS=verify_asan_link_order=0"
+       "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/cmake/LeakSuppressions.txt")
+endif()
+
 # One test executable per test folder, registered with CTest test by test.
 function(vekt_add_tests name)
   cmake_parse_arguments(T "" "" "AREAS" ${ARGN})
@@ -77,8 +88,10 @@ function(vekt_add_tests name)
   target_link_libraries(${name} PRIVATE GTest::gtest GTest::gmock GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   # What the tests store, the per-user folder included, lives in their process folder, never in the player's own.
+  # Each test is labelled with its folder's name, so a run can pick areas (ctest -L).
+  string(REPLACE "vekt-tests-" "" label ${name})
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=disk;SDL_DISKAUDIOFILE=/dev/null")
+    PROPERTIES LABELS ${label} ENVIRONMENT "${VEKT_TEST_ENVIRONMENT}")
 endfunction()
 
 # data/ and assets/ are mirrored beside the binaries, as in an installed tree.
