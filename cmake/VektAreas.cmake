@@ -90,8 +90,15 @@ function(vekt_add_tests name)
   # What the tests store, the per-user folder included, lives in their process folder, never in the player's own.
   # Each test is labelled with its folder's name, so a run can pick areas (ctest -L).
   string(REPLACE "vekt-tests-" "" label ${name})
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES LABELS ${label} ENVIRONMENT "${VEKT_TEST_ENVIRONMENT}")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${label})
+  # Discovery splits a list handed to it, keeping only the first variable; so the environment is set on the
+  # discovered tests once CTest has read them.
+  set(environment_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_environment.cmake)
+  file(WRITE ${environment_file}
+    "if(${name}_TESTS)\n"
+    "  set_tests_properties(\${${name}_TESTS} PROPERTIES ENVIRONMENT [==[${VEKT_TEST_ENVIRONMENT}]==])\n"
+    "endif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${environment_file})
 endfunction()
 
 # data/ and assets/ are mirrored beside the binaries, as in an installed tree.
