@@ -83,11 +83,11 @@ endif()
 function(vekt_add_tests name)
   cmake_parse_arguments(T "" "" "AREAS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  # What the tests store, the per-user folder included, lives in their process folder, never in the player's own.
   add_executable(${name} ${srcs} ${CMAKE_SOURCE_DIR}/tests/support/ProcessFolder.cpp)
   vekt_link_areas(${name} ${T_AREAS})
   target_link_libraries(${name} PRIVATE GTest::gtest GTest::gmock GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
-  # What the tests store, the per-user folder included, lives in their process folder, never in the player's own.
   # Each test is labelled with its folder's name, so a run can pick areas (ctest -L).
   string(REPLACE "vekt-tests-" "" label ${name})
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${label})
