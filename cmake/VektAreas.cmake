@@ -68,18 +68,37 @@ function(vekt_link_areas target)
   add_dependencies(${target} vekt_data)
 endfunction()
 
+# What every test program runs with: offscreen video, audio to nowhere, and under the sanitizers the leak checker
+# told about the graphics driver. Mesa's driver leaves memory that only its own data still points to, and is
+# unloaded before the leak check runs, so the check finds it unreachable and cannot even name the library; kept
+# loaded from the start, the driver's memory stays reachable, and whatever else it leaks carries its name.
+set(VEKT_TEST_ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=disk;SDL_DISKAUDIOFILE=/dev/null")
+if(CMAKE_CXX_FLAGS MATCHES "-fsanitize=[a-z,]*address")
+  find_file(VEKT_GL_DRIVER swrast_dri.so PATHS /usr/lib/${CMAKE_LIBRARY_ARCHITECTURE}/dri REQUIRED NO_DEFAULT_PATH)
+  list(APPEND VEKT_TEST_ENVIRONMENT "LD_PRELOAD=${VEKT_GL_DRIVER}" "ASAN_OPTIONS=verify_asan_link_order=0"
+       "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/cmake/LeakSuppressions.txt")
+endif()
+
 # One test executable per test folder, registered with CTest test by test.
 function(vekt_add_tests name)
   cmake_parse_arguments(T "" "" "AREAS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  add_executable(${name} ${srcs})
+  # What the tests store, the per-user folder included, lives in their process folder, never in the player's own.
+  add_executable(${name} ${srcs} ${CMAKE_SOURCE_DIR}/tests/support/ProcessFolder.cpp)
   vekt_link_areas(${name} ${T_AREAS})
   target_link_libraries(${name} PRIVATE GTest::gtest GTest::gmock GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
-  # Tests keep what they store in the build tree, never in the player's own folder.
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT
-    "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=disk;SDL_DISKAUDIOFILE=/dev/null;XDG_DATA_HOME=${CMAKE_BINARY_DIR}/test-user-data")
+  # Each test is labelled with its folder's name, so a run can pick areas (ctest -L).
+  string(REPLACE "vekt-tests-" "" label ${name})
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${label})
+  # Discovery splits a list handed to it, keeping only the first variable; so the environment is set on the
+  # discovered tests once CTest has read them.
+  set(environment_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_environment.cmake)
+  file(WRITE ${environment_file}
+    "if(${name}_TESTS)\n"
+    "  set_tests_properties(\${${name}_TESTS} PROPERTIES ENVIRONMENT [==[${VEKT_TEST_ENVIRONMENT}]==])\n"
+    "endif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${environment_file})
 endfunction()
 
 # data/ and assets/ are mirrored beside the binaries, as in an installed tree.

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -16,6 +15,7 @@
 #include "platform/widgets/Widgets.h"
 #include "playfield/Dropper.h"
 #include "playfield/DropperContainerSet.h"
+#include "support/ProcessFolder.h"
 
 namespace vekt {
 
@@ -87,9 +87,9 @@ protected:
     }
     /// A store of the test's own, so records and switches start empty and the player's are never touched.
     static std::filesystem::path PreferenceFile() {
-        return std::filesystem::temp_directory_path() /
-               (std::string("vekt-brannock-") + ::testing::UnitTest::GetInstance()->current_test_info()->name() +
-                "-" + std::to_string(getpid()) + ".sqlite3");
+        return ProcessFolder() /
+               (std::string("vekt-brannock-") +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".sqlite3");
     }
 
     Application app{Options()};

@@ -10,6 +10,7 @@
 #include "platform/scene/SceneBuilder.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/storage/PreferenceStore.h"
+#include "support/ProcessFolder.h"
 
 namespace vekt {
 namespace {
@@ -18,9 +19,9 @@ namespace {
 class PreferenceSettingsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        file = std::filesystem::temp_directory_path() /
-               (std::string("vekt-prefs-") + ::testing::UnitTest::GetInstance()->current_test_info()->name() +
-                ".sqlite3");
+        file =
+            ProcessFolder() / (std::string("vekt-prefs-") +
+                               ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".sqlite3");
         std::filesystem::remove(file);
         Run();
     }

@@ -25,6 +25,7 @@
 #include "playfield/DropItem.h"
 #include "playfield/DropperContainerSet.h"
 #include "startup/LocalizationManager.h"
+#include "support/ProcessFolder.h"
 #include "ui/MenuResults.h"
 
 namespace vekt {
@@ -52,7 +53,7 @@ protected:
         // One store per test: the cases run side by side.
         std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
         std::replace(test.begin(), test.end(), '/', '-');
-        file = std::filesystem::temp_directory_path() / ("vekt-screens-" + test + ".sqlite3");
+        file = ProcessFolder() / ("vekt-screens-" + test + ".sqlite3");
         std::filesystem::remove(file);
         ApplicationOptions options;
         options.openWindow = true;

@@ -10,6 +10,7 @@
 #include "platform/widgets/Widgets.h"
 #include "startup/LocalizationManager.h"
 #include "startup/MenuSelectLanguage.h"
+#include "support/ProcessFolder.h"
 
 namespace vekt {
 namespace {
@@ -20,9 +21,9 @@ constexpr const char* kLanguageMenu = "LanguageCanvas/LanguageMenu";
 class StartUpFlowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        file = std::filesystem::temp_directory_path() /
-               (std::string("vekt-startup-") + ::testing::UnitTest::GetInstance()->current_test_info()->name() +
-                ".sqlite3");
+        file =
+            ProcessFolder() / (std::string("vekt-startup-") +
+                               ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".sqlite3");
         std::filesystem::remove(file);
     }
     void TearDown() override {

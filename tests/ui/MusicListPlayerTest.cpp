@@ -7,6 +7,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
+#include "support/ProcessFolder.h"
 
 namespace vekt {
 namespace {
@@ -15,7 +16,7 @@ namespace {
 std::filesystem::path WriteWav(const std::string& name, float seconds) {
     // Tests run in parallel processes: each writes files of its own.
     const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    const auto path = std::filesystem::temp_directory_path() / ("vekt-music-" + test + "-" + name + ".wav");
+    const auto path = ProcessFolder() / ("vekt-music-" + test + "-" + name + ".wav");
     const std::uint32_t rate = 8000;
     const std::uint32_t samples = static_cast<std::uint32_t>(seconds * rate);
     std::ofstream out(path, std::ios::binary);

@@ -4,6 +4,7 @@
 #include "platform/storage/PreferenceStore.h"
 #include "platform/widgets/Text.h"
 #include "records/ScoreRudeRuru.h"
+#include "support/ProcessFolder.h"
 #include "ui/MenuResults.h"
 
 namespace vekt {
@@ -13,7 +14,7 @@ namespace {
 class ResultsTest : public UiLab {
 protected:
     void SetUp() override {
-        folder = std::filesystem::temp_directory_path() /
+        folder = ProcessFolder() /
                  ("vekt-results-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(folder);

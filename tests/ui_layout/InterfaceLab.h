@@ -11,6 +11,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneBuilder.h"
 #include "platform/scene/SceneManager.h"
+#include "support/ProcessFolder.h"
 
 namespace vekt {
 
@@ -27,7 +28,7 @@ inline ApplicationOptions LabOptions(int width, int height, bool window = false)
     for (char& c : file) {
         if (c == '/') c = '_';
     }
-    options.preferenceFile = std::filesystem::temp_directory_path() / file;
+    options.preferenceFile = ProcessFolder() / file;
     std::filesystem::remove(options.preferenceFile);
     return options;
 }

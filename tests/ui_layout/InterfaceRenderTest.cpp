@@ -12,6 +12,7 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/widgets/RectTransform.h"
 #include "startup/LocalizationManager.h"
+#include "support/ProcessFolder.h"
 #include "ui/MenuPause.h"
 
 namespace vekt {
@@ -77,7 +78,7 @@ TEST_P(InterfaceRenderTest, CaptionsAreDrawnInTheirBoxes) {
     table->isReady = true;
     lab.Get<MenuPause>("PauseMenu").ShowMenu(true);
     lab.app.StepFrames(2);
-    const auto path = std::filesystem::temp_directory_path() / (std::string("vekt-ui-layout-") + c.name + ".png");
+    const auto path = ProcessFolder() / (std::string("vekt-ui-layout-") + c.name + ".png");
     ASSERT_TRUE(lab.app.Renderer()->SaveScreenshot(path));
     const Shot shot = Shot::Read(path);
     ASSERT_EQ(shot.width, c.width);

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "platform/render/PngFile.h"
+#include "support/ProcessFolder.h"
 
 namespace vekt {
 
@@ -28,7 +29,7 @@ Picture Picture::Read(const std::string& path) {
 Picture RenderLab::Shot() {
     app.Frame();
     const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    const auto path = std::filesystem::temp_directory_path() / ("vekt-render-" + name + ".png");
+    const auto path = ProcessFolder() / ("vekt-render-" + name + ".png");
     EXPECT_TRUE(Renderer().SaveScreenshot(path));
     Picture picture = Picture::Read(path.string());
     std::filesystem::remove(path);
