@@ -70,7 +70,10 @@ std::string LocalizationManager::ReportFailure(const std::string& path, const st
 Routine LocalizationManager::LoadJSON(std::string path) {
     if (IsUrl(path)) {
         const auto request = WebRequest::Get(path);
-        while (!request->IsDone()) co_await NextFrame{};
+        // Polled between frames only, so a request that finishes at once still completes on a later frame.
+        do {
+            co_await NextFrame{};
+        } while (!request->IsDone());
         dataAsJson = request->Succeeded() ? request->Text() : std::string();
         if (!request->Succeeded()) loadFailure_ = "could not be fetched (" + request->Error() + ")";
     } else if (std::optional<std::string> text = ReadTextFile(PathFromUtf8(path))) {
