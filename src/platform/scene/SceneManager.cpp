@@ -206,24 +206,43 @@ void SceneManager::FlushDestroyed() {
         }
         std::vector<GameObject*> objects;
         objects.swap(destroyQueue_);
-        for (GameObject* object : objects) {
-            std::vector<Component*> retired;
-            RetireTree(object, retired);
-            std::unique_ptr<GameObject> owned;
-            if (GameObject* parent = object->parent_) {
-                auto& kids = parent->children_;
-                auto it = std::find_if(kids.begin(), kids.end(), [&](const auto& k) { return k.get() == object; });
-                if (it != kids.end()) {
-                    owned = std::move(*it);
-                    kids.erase(it);
-                }
-            } else {
-                owned = TakeRoot(object);
-            }
-            if (owned) graveyard.push_back(std::move(owned));
-        }
+        DetachAll(objects, graveyard);
     }
     CompactLists();
+}
+
+void SceneManager::DetachAll(const std::vector<GameObject*>& objects,
+                             std::vector<std::unique_ptr<GameObject>>& graveyard) {
+    // One sweep per list that loses anything, so removing many siblings costs their number, not its square.
+    std::vector<GameObject*> parents;
+    bool roots = false;
+    for (GameObject* object : objects) {
+        if (object->detaching_) continue;
+        std::vector<Component*> retired;
+        RetireTree(object, retired);
+        object->detaching_ = true;
+        if (GameObject* parent = object->parent_) {
+            if (!parent->sweepChildren_) parents.push_back(parent);
+            parent->sweepChildren_ = true;
+        } else {
+            roots = true;
+        }
+    }
+    const auto sweep = [&graveyard](std::vector<std::unique_ptr<GameObject>>& list) {
+        std::erase_if(list, [&graveyard](std::unique_ptr<GameObject>& o) {
+            if (!o->detaching_) return false;
+            graveyard.push_back(std::move(o));
+            return true;
+        });
+    };
+    for (GameObject* parent : parents) {
+        parent->sweepChildren_ = false;
+        sweep(parent->children_);
+    }
+    if (roots) {
+        sweep(roots_);
+        sweep(persistentRoots_);
+    }
 }
 
 void SceneManager::CompactLists() {

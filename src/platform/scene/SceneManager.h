@@ -73,6 +73,7 @@ private:
     void QueueDestroy(Component* component);
     void RetireTree(GameObject* object, std::vector<Component*>& retired);
     void Retire(Component* component);
+    void DetachAll(const std::vector<GameObject*>& objects, std::vector<std::unique_ptr<GameObject>>& graveyard);
     void CompactLists();
     void MakePersistent(GameObject* object);
 
