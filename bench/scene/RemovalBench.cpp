@@ -23,7 +23,7 @@ void RemoveRoots(benchmark::State& state) {
         app.reset();
         state.ResumeTiming();
     }
-    state.counters["us_per_object"] = benchmark::Counter(static_cast<double>(count) * 1e-6,
+    state.counters["per_object"] = benchmark::Counter(static_cast<double>(count),
                                                          benchmark::Counter::kIsIterationInvariantRate |
                                                              benchmark::Counter::kInvert);
 }
