@@ -91,6 +91,8 @@ void SceneManager::MakePersistent(GameObject* object) {
 
 void SceneManager::Registered(Component* component) {
     components_.push_back(component);
+    updating_.push_back(component);
+    lateUpdating_.push_back(component);
     if (building_ > 0) {
         buildAwake_.push_back(component);
     } else {
@@ -136,18 +138,22 @@ void SceneManager::RunStart() {
 }
 
 void SceneManager::RunUpdate() {
-    const std::size_t count = components_.size();
+    const std::size_t count = updating_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
-        if (c && c->started_ && !c->destroyed_ && c->IsActiveAndEnabled()) c->Update();
+        Component* c = updating_[i];
+        if (!c->started_ || c->destroyed_ || !c->IsActiveAndEnabled()) continue;
+        c->Update();
+        if (!c->updates_) listsDirty_ = true;
     }
 }
 
 void SceneManager::RunLateUpdate() {
-    const std::size_t count = components_.size();
+    const std::size_t count = lateUpdating_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
-        if (c && c->started_ && !c->destroyed_ && c->IsActiveAndEnabled()) c->LateUpdate();
+        Component* c = lateUpdating_[i];
+        if (!c->started_ || c->destroyed_ || !c->IsActiveAndEnabled()) continue;
+        c->LateUpdate();
+        if (!c->lateUpdates_) listsDirty_ = true;
     }
 }
 
@@ -250,6 +256,8 @@ void SceneManager::CompactLists() {
     listsDirty_ = false;
     const auto gone = [](Component* c) { return c->destroyed_; };
     std::erase_if(components_, gone);
+    std::erase_if(updating_, [](Component* c) { return c->destroyed_ || !c->updates_; });
+    std::erase_if(lateUpdating_, [](Component* c) { return c->destroyed_ || !c->lateUpdates_; });
     std::erase_if(pendingStart_, gone);
     std::erase_if(buildAwake_, gone);
 }
