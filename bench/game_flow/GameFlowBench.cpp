@@ -10,6 +10,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/time/Time.h"
+#include "platform/widgets/Canvas.h"
 #include "platform/widgets/Widgets.h"
 
 namespace vekt {
@@ -55,6 +56,12 @@ bool ClickWhenShown(Application& app, const std::string& path) {
     return Widgets::Click(path);
 }
 
+/// Through the game type menu and the ready menu into the first level, as a person does.
+bool EnterFirstLevel(Application& app) {
+    return ClickWhenShown(app, "Interface/GameTypeMenu/Panel/BtnSequential") &&
+           ClickWhenShown(app, "Interface/ReadyMenu/Panel/BtnStart");
+}
+
 /// One simulated second of the first level in play, through the whole frame: the clock runs, range(0) balls lie
 /// in the container and the drop button stays held, so balls keep dropping while the timer runs. Time is per
 /// simulated second.
@@ -64,10 +71,7 @@ void PlayLevel(benchmark::State& state) {
     if (!manager) return state.SkipWithError("no game manager in Brannock");
     const auto balls = static_cast<int>(state.range(0));
     manager->startingBallCount = balls + 2000;  // stock enough to go on dropping
-    if (!ClickWhenShown(*app, "Interface/GameTypeMenu/Panel/BtnSequential") ||
-        !ClickWhenShown(*app, "Interface/ReadyMenu/Panel/BtnStart")) {
-        return state.SkipWithError("the menus did not lead into a level");
-    }
+    if (!EnterFirstLevel(*app)) return state.SkipWithError("the menus did not lead into a level");
     // The container fills faster than one drop a second lets it: the dropper drops every frame until it holds
     // the balls asked for, then goes back to its own pace with the drop button held.
     Dropper* dropper = manager->CurrentDropper().Get();
@@ -101,6 +105,17 @@ void PlayLevel(benchmark::State& state) {
 }
 // A level's container holds little more than a hundred balls before its doors open, so N stays in that range.
 BENCHMARK(PlayLevel)->Arg(25)->Arg(50)->Arg(100)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+/// The interface layout pass of one frame, on the game's own interface with the first level in play.
+void InterfaceLayout(benchmark::State& state) {
+    RudeRuruManager* manager = nullptr;
+    auto app = OpenBrannock(manager);
+    if (!manager) return state.SkipWithError("no game manager in Brannock");
+    if (!EnterFirstLevel(*app)) return state.SkipWithError("the menus did not lead into a level");
+    app->StepSeconds(1.0f);
+    for (auto _ : state) Canvas::LayoutAll();
+}
+BENCHMARK(InterfaceLayout)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace vekt

@@ -221,10 +221,10 @@ void SceneManager::DetachAll(const std::vector<GameObject*>& objects,
                              std::vector<std::unique_ptr<GameObject>>& graveyard) {
     // One sweep per list that loses anything, so removing many siblings costs their number, not its square.
     std::vector<GameObject*> parents;
+    std::vector<Component*> retired;
     bool roots = false;
     for (GameObject* object : objects) {
         if (object->detaching_) continue;
-        std::vector<Component*> retired;
         RetireTree(object, retired);
         object->detaching_ = true;
         if (GameObject* parent = object->parent_) {
