@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <string>
 
 #include "platform/app/Application.h"
@@ -15,21 +16,35 @@ class IdleComponent : public vekt::Component {};
 
 vekt::Routine WaitForever() { co_await vekt::Seconds{1.0e9f}; }
 
-constexpr int kComponents = 10000;
-constexpr int kRoutines = 10000;
+constexpr int kSmall = 10000;
 
-// One headless frame with 10k idle components, each object also holding a routine that is still waiting.
+// Nanoseconds per component of the last run at kSmall, for the ratio of the larger runs.
+double g_smallCost = 0.0;
+
+// One headless frame with range(0) idle components, each object also holding a routine that is still waiting.
+// per_component_vs_10k: the cost per component against the run at 10,000 (flat is 1).
 void FrameLoop(benchmark::State& state) {
+    const auto count = static_cast<int>(state.range(0));
     vekt::Application app;
-    for (int i = 0; i < kComponents; ++i) {
+    for (int i = 0; i < count; ++i) {
         auto* idle = vekt::GameObject::Create("Idle" + std::to_string(i))->AddComponent<IdleComponent>();
-        if (i < kRoutines) idle->StartRoutine(WaitForever());
+        idle->StartRoutine(WaitForever());
     }
     app.Frame();  // the Start pass, once
-    for (auto _ : state) app.Frame();
+    const auto began = std::chrono::steady_clock::now();
+    long long frames = 0;
+    for (auto _ : state) {
+        app.Frame();
+        ++frames;
+    }
+    const std::chrono::duration<double, std::nano> spent = std::chrono::steady_clock::now() - began;
+    const double perComponent = spent.count() / static_cast<double>(frames) / count;
+    if (count == kSmall) g_smallCost = perComponent;
+    state.counters["ns_per_component"] = perComponent;
+    if (g_smallCost > 0.0) state.counters["per_component_vs_10k"] = perComponent / g_smallCost;
     state.counters["routines"] = static_cast<double>(vekt::RoutineScheduler::Current().Count());
     state.counters["components"] = static_cast<double>(app.Scenes().ComponentCount());
 }
-BENCHMARK(FrameLoop)->Unit(benchmark::kMicrosecond);
+BENCHMARK(FrameLoop)->Arg(kSmall)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

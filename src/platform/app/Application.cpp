@@ -7,6 +7,7 @@
 
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/audio/AudioVoices.h"
 #include "platform/core/Random.h"
 #include "platform/input/InputSystem.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -28,8 +29,10 @@ Application::Application(ApplicationOptions options) : options_(std::move(option
     g_current = this;
     Time::Reset();
     InputSystem::Reset();
-    // The pause is process-wide; an earlier application in the same process must not silence this one.
+    // The pause and the voices are process-wide; an earlier application in the same process must not silence
+    // this one, nor hold its voices.
     AudioListener::SetPause(false);
+    AudioVoices::StopAll();
     Random::InitState(options_.seed != 0 ? options_.seed
                                          : static_cast<std::uint32_t>(
                                                std::chrono::steady_clock::now().time_since_epoch().count()));

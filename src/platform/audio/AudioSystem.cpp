@@ -18,7 +18,6 @@ AudioSystem* g_current = nullptr;
 
 constexpr int kFrequency = 44100;
 constexpr int kChunkSize = 1024;
-constexpr int kChannels = 32;
 
 // Mixing in floats leaves sums above full scale intact, so the limiter can bring them down instead of the
 // mixer clipping them.
@@ -60,7 +59,7 @@ bool AudioSystem::Open() {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
-    Mix_AllocateChannels(kChannels);
+    Mix_AllocateChannels(AudioVoices::kPoolSize);
     int rate = kFrequency;
     Mix_QuerySpec(&rate, nullptr, nullptr);
     limiter_ = std::make_unique<OutputLimiter>(rate);

@@ -3,9 +3,8 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
-#include <map>
-#include <vector>
 
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSystem.h"
@@ -15,20 +14,26 @@ namespace vekt {
 
 namespace {
 
+// An id is a generation above a slot number, so an id of a sound that was replaced reads as ended.
+constexpr int kSlotBits = 6;
+static_assert(AudioVoices::kPoolSize <= (1 << kSlotBits));
+constexpr int kSlotMask = (1 << kSlotBits) - 1;
+constexpr int kMaxGeneration = (1 << (31 - kSlotBits)) - 1;
+
 struct Voice {
-    std::shared_ptr<const AudioClip> clip;  ///< Kept so the samples outlive the channel playing them.
+    std::shared_ptr<const AudioClip> clip;  ///< Kept so the samples outlive the channel playing them; null: free.
+    int generation = 0;
     bool loop = false;
-    int channel = -1;      ///< -1: streamed or timed on the clock instead.
+    bool mixed = false;    ///< On the mixer channel of its slot.
     bool streamed = false;
+    float volume = 1.0f;
     double started = 0.0;  ///< Real time.
     double held = 0.0;     ///< Seconds spent under the pause.
 };
 
 struct VoiceTable {
-    std::map<int, Voice> voices;
-    std::vector<int> channelOwner;  ///< The voice each mixer channel plays last.
-    int streamOwner = 0;            ///< The voice the stream plays last.
-    int nextId = 1;
+    std::array<Voice, AudioVoices::kPoolSize> voices;
+    int streamOwner = 0;  ///< The voice the stream plays last.
     bool paused = false;
     double pausedAt = 0.0;
 };
@@ -40,20 +45,60 @@ VoiceTable& Table() {
 
 double Now() { return Time::RealtimeExact(); }
 
-bool Alive(int id, const Voice& v) {
+int IdOf(int slot, const Voice& v) { return (v.generation << kSlotBits) | slot; }
+
+bool Alive(int slot, const Voice& v) {
+    if (!v.clip) return false;
     VoiceTable& t = Table();
-    if (v.channel >= 0) {
-        return AudioSystem::DeviceOpen() && t.channelOwner[static_cast<std::size_t>(v.channel)] == id &&
-               Mix_Playing(v.channel) != 0;
-    }
-    if (v.streamed) return AudioSystem::DeviceOpen() && t.streamOwner == id && Mix_PlayingMusic() != 0;
+    if (v.mixed) return AudioSystem::DeviceOpen() && Mix_Playing(slot) != 0;
+    if (v.streamed) return AudioSystem::DeviceOpen() && t.streamOwner == IdOf(slot, v) && Mix_PlayingMusic() != 0;
     if (v.loop) return true;
     const double held = v.held + (t.paused ? Now() - t.pausedAt : 0.0);
     return Now() - v.started - held < static_cast<double>(v.clip->length);
 }
 
-void Prune() {
-    std::erase_if(Table().voices, [](const auto& entry) { return !Alive(entry.first, entry.second); });
+/// The voice an id names while its sound goes on; null once it ended or was replaced.
+Voice* Find(int id, int& slot) {
+    if (id <= 0) return nullptr;
+    slot = id & kSlotMask;
+    if (slot >= AudioVoices::kPoolSize) return nullptr;
+    Voice& v = Table().voices[static_cast<std::size_t>(slot)];
+    if (!v.clip || v.generation != id >> kSlotBits) return nullptr;
+    return &v;
+}
+
+void Silence(int slot, Voice& v) {
+    VoiceTable& t = Table();
+    if (AudioSystem::DeviceOpen()) {
+        if (v.mixed) Mix_HaltChannel(slot);
+        if (v.streamed && t.streamOwner == IdOf(slot, v)) {
+            Mix_HaltMusic();
+            t.streamOwner = 0;
+        }
+    }
+    v.clip.reset();
+    v.mixed = false;
+    v.streamed = false;
+}
+
+/// A free voice if there is one, else the one that is missed least: a single play before a loop, then the
+/// quietest, then the oldest.
+int ChooseSlot() {
+    VoiceTable& t = Table();
+    int chosen = 0;
+    for (int slot = 0; slot < AudioVoices::kPoolSize; ++slot) {
+        const Voice& v = t.voices[static_cast<std::size_t>(slot)];
+        if (!Alive(slot, v)) return slot;
+        const Voice& best = t.voices[static_cast<std::size_t>(chosen)];
+        if (v.loop != best.loop) {
+            if (!v.loop) chosen = slot;
+        } else if (v.volume != best.volume) {
+            if (v.volume < best.volume) chosen = slot;
+        } else if (v.started < best.started) {
+            chosen = slot;
+        }
+    }
+    return chosen;
 }
 
 int MixVolume(float volume) {
@@ -62,18 +107,11 @@ int MixVolume(float volume) {
 
 Uint8 PanByte(float ear) { return static_cast<Uint8>(std::lround(std::clamp(ear, 0.0f, 1.0f) * 255.0f)); }
 
-/// Starts a chunk on a free channel, making more channels when all are busy; -1 when the mixer refuses.
-int PlayOnChannel(Mix_Chunk* chunk, bool loop, VoiceMix mix) {
-    const int loops = loop ? -1 : 0;
-    int channel = Mix_PlayChannel(-1, chunk, loops);
-    if (channel < 0) {
-        Mix_AllocateChannels(Mix_AllocateChannels(-1) * 2);
-        channel = Mix_PlayChannel(-1, chunk, loops);
-    }
-    if (channel < 0) return -1;
+bool PlayOnChannel(int channel, Mix_Chunk* chunk, bool loop, VoiceMix mix) {
+    if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) != channel) return false;
     Mix_Volume(channel, MixVolume(mix.volume));
     Mix_SetPanning(channel, PanByte(mix.left), PanByte(mix.right));
-    return channel;
+    return true;
 }
 
 }  // namespace
@@ -81,64 +119,56 @@ int PlayOnChannel(Mix_Chunk* chunk, bool loop, VoiceMix mix) {
 int AudioVoices::Start(std::shared_ptr<const AudioClip> clip, bool loop, VoiceMix mix) {
     VoiceTable& t = Table();
     if (!clip || t.paused) return 0;
-    Prune();
-    Voice v;
+    const int slot = ChooseSlot();
+    Voice& v = t.voices[static_cast<std::size_t>(slot)];
+    Silence(slot, v);
+    v.generation = v.generation >= kMaxGeneration ? 1 : v.generation + 1;
     v.loop = loop;
+    v.volume = mix.volume;
     v.started = Now();
+    v.held = 0.0;
     if (AudioSystem::DeviceOpen()) {
         if (!clip->Streamed()) {
-            if (Mix_Chunk* chunk = clip->Chunk()) v.channel = PlayOnChannel(chunk, loop, mix);
+            if (Mix_Chunk* chunk = clip->Chunk()) v.mixed = PlayOnChannel(slot, chunk, loop, mix);
         } else if (Mix_Music* stream = clip->Stream()) {
             v.streamed = Mix_PlayMusic(stream, loop ? -1 : 0) == 0;
             Mix_VolumeMusic(MixVolume(mix.volume));
         }
     }
     v.clip = std::move(clip);
-    const int id = t.nextId++;
+    const int id = IdOf(slot, v);
     if (v.streamed) t.streamOwner = id;
-    if (v.channel >= 0) {
-        const auto channels = static_cast<std::size_t>(Mix_AllocateChannels(-1));
-        if (t.channelOwner.size() < channels) t.channelOwner.resize(channels, 0);
-        t.channelOwner[static_cast<std::size_t>(v.channel)] = id;
-    }
-    t.voices.emplace(id, std::move(v));
     return id;
 }
 
 void AudioVoices::Stop(int id) {
-    VoiceTable& t = Table();
-    auto it = t.voices.find(id);
-    if (it == t.voices.end()) return;
-    const int channel = it->second.channel;
-    if (channel >= 0 && AudioSystem::DeviceOpen() && t.channelOwner[static_cast<std::size_t>(channel)] == id) {
-        Mix_HaltChannel(channel);
-        t.channelOwner[static_cast<std::size_t>(channel)] = 0;
-    }
-    if (it->second.streamed && AudioSystem::DeviceOpen() && t.streamOwner == id) {
-        Mix_HaltMusic();
-        t.streamOwner = 0;
-    }
-    t.voices.erase(it);
+    int slot = 0;
+    if (Voice* v = Find(id, slot)) Silence(slot, *v);
 }
 
 bool AudioVoices::Playing(int id) {
-    auto it = Table().voices.find(id);
-    return it != Table().voices.end() && Alive(id, it->second);
+    int slot = 0;
+    const Voice* v = Find(id, slot);
+    return v && Alive(slot, *v);
 }
 
 int AudioVoices::Sounding(const AudioClip& clip) {
-    Prune();
-    return static_cast<int>(std::count_if(Table().voices.begin(), Table().voices.end(),
-                                          [&clip](const auto& entry) { return entry.second.clip.get() == &clip; }));
+    int count = 0;
+    for (int slot = 0; slot < kPoolSize; ++slot) {
+        const Voice& v = Table().voices[static_cast<std::size_t>(slot)];
+        if (v.clip.get() == &clip && Alive(slot, v)) ++count;
+    }
+    return count;
 }
 
 void AudioVoices::SetVolume(int id, float volume) {
-    VoiceTable& t = Table();
-    auto it = t.voices.find(id);
-    if (it == t.voices.end() || !AudioSystem::DeviceOpen()) return;
-    const int channel = it->second.channel;
-    if (channel >= 0 && t.channelOwner[static_cast<std::size_t>(channel)] == id) Mix_Volume(channel, MixVolume(volume));
-    if (it->second.streamed && t.streamOwner == id) Mix_VolumeMusic(MixVolume(volume));
+    int slot = 0;
+    Voice* v = Find(id, slot);
+    if (!v) return;
+    v->volume = volume;
+    if (!AudioSystem::DeviceOpen()) return;
+    if (v->mixed) Mix_Volume(slot, MixVolume(volume));
+    if (v->streamed && Table().streamOwner == id) Mix_VolumeMusic(MixVolume(volume));
 }
 
 void AudioVoices::SetPause(bool paused) {
@@ -147,7 +177,7 @@ void AudioVoices::SetPause(bool paused) {
     if (paused) {
         t.pausedAt = Now();
     } else {
-        for (auto& [id, v] : t.voices) v.held += Now() - t.pausedAt;
+        for (Voice& v : t.voices) v.held += Now() - t.pausedAt;
     }
     t.paused = paused;
     if (!AudioSystem::DeviceOpen()) return;
@@ -162,12 +192,21 @@ void AudioVoices::SetPause(bool paused) {
 
 bool AudioVoices::Paused() { return Table().paused; }
 
+void AudioVoices::StopAll() {
+    for (int slot = 0; slot < kPoolSize; ++slot) Silence(slot, Table().voices[static_cast<std::size_t>(slot)]);
+}
+
 void AudioVoices::DeviceClosing() {
     VoiceTable& t = Table();
     Mix_HaltChannel(-1);
     Mix_HaltMusic();
-    std::erase_if(t.voices, [](const auto& entry) { return entry.second.channel >= 0 || entry.second.streamed; });
-    std::fill(t.channelOwner.begin(), t.channelOwner.end(), 0);
+    for (Voice& v : t.voices) {
+        if (v.mixed || v.streamed) {
+            v.clip.reset();
+            v.mixed = false;
+            v.streamed = false;
+        }
+    }
     t.streamOwner = 0;
 }
 

@@ -13,12 +13,17 @@ struct VoiceMix {
     float right = 1.0f;
 };
 
-/// Every sound going on, by id (0 is none). With a device open a short clip plays on a mixer channel and a long
-/// one on the mixer's single stream (a new one there ends the one before); with none, or when the clip cannot be
-/// mixed, a sound lasts its clip's length of real time, held while the pause is set.
+/// Every sound going on, by id (0 is none), in a fixed pool of kPoolSize voices. With a device open a short clip
+/// plays on the mixer channel of its voice and a long one on the mixer's single stream (a new one there ends the
+/// one before); with none, or when the clip cannot be mixed, a sound lasts its clip's length of real time, held
+/// while the pause is set.
 class AudioVoices {
 public:
-    /// Starts a sound; 0 (nothing starts) while paused or for a null clip.
+    /// Voices, and mixer channels: starting a sound costs the same however many are going.
+    static constexpr int kPoolSize = 32;
+
+    /// Starts a sound; 0 (nothing starts) while paused or for a null clip. With every voice busy the new sound
+    /// takes the place of a single play before a loop, the quietest, then the oldest.
     static int Start(std::shared_ptr<const AudioClip> clip, bool loop, VoiceMix mix);
     static void Stop(int id);
     static bool Playing(int id);
@@ -29,7 +34,9 @@ public:
     static void SetPause(bool paused);
     static bool Paused();
 
-    /// Stops every sound, as the device closes.
+    /// Stops every sound and frees every voice.
+    static void StopAll();
+    /// Stops every sound on the device, as it closes.
     static void DeviceClosing();
 };
 

@@ -31,8 +31,9 @@ public:
 
     virtual void Awake() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    /// The hooks that do nothing note it, and the scene stops calling them: idle components cost no frame work.
+    virtual void Update() { updates_ = false; }
+    virtual void LateUpdate() { lateUpdates_ = false; }
     virtual void OnCollisionEnter(const Collision&) {}
     virtual void OnTriggerEnter(Collider&) {}
     virtual void OnBecameVisible() {}
@@ -59,6 +60,8 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool destroyed_ = false;
+    bool updates_ = true;
+    bool lateUpdates_ = true;
 };
 
 }  // namespace vekt

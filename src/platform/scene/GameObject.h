@@ -89,6 +89,8 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool pendingDestroy_ = false;
+    bool detaching_ = false;       ///< Being taken out of its parent's list or the top level, in the removal sweep.
+    bool sweepChildren_ = false;   ///< Some child is detaching: sweep the list once.
     bool persistent_ = false;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 namespace vekt {
@@ -15,14 +16,20 @@ struct ObjectControl {
 class Object {
 public:
     Object() : control_(std::make_shared<ObjectControl>(ObjectControl{this})) {}
-    virtual ~Object() { control_->target = nullptr; }
+    virtual ~Object() {
+        control_->target = nullptr;
+        ++removed_;
+    }
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
 
     const std::shared_ptr<ObjectControl>& Control() const { return control_; }
+    /// How many objects this process has removed: a holder of many handles need not look at them while it stands.
+    static std::uint64_t RemovedCount() { return removed_; }
 
 private:
     std::shared_ptr<ObjectControl> control_;
+    inline static std::uint64_t removed_ = 0;
 };
 
 }  // namespace vekt

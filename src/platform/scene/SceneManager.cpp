@@ -91,6 +91,8 @@ void SceneManager::MakePersistent(GameObject* object) {
 
 void SceneManager::Registered(Component* component) {
     components_.push_back(component);
+    updating_.push_back(component);
+    lateUpdating_.push_back(component);
     if (building_ > 0) {
         buildAwake_.push_back(component);
     } else {
@@ -136,18 +138,22 @@ void SceneManager::RunStart() {
 }
 
 void SceneManager::RunUpdate() {
-    const std::size_t count = components_.size();
+    const std::size_t count = updating_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
-        if (c && c->started_ && !c->destroyed_ && c->IsActiveAndEnabled()) c->Update();
+        Component* c = updating_[i];
+        if (!c->started_ || c->destroyed_ || !c->IsActiveAndEnabled()) continue;
+        c->Update();
+        if (!c->updates_) listsDirty_ = true;
     }
 }
 
 void SceneManager::RunLateUpdate() {
-    const std::size_t count = components_.size();
+    const std::size_t count = lateUpdating_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
-        if (c && c->started_ && !c->destroyed_ && c->IsActiveAndEnabled()) c->LateUpdate();
+        Component* c = lateUpdating_[i];
+        if (!c->started_ || c->destroyed_ || !c->IsActiveAndEnabled()) continue;
+        c->LateUpdate();
+        if (!c->lateUpdates_) listsDirty_ = true;
     }
 }
 
@@ -206,24 +212,43 @@ void SceneManager::FlushDestroyed() {
         }
         std::vector<GameObject*> objects;
         objects.swap(destroyQueue_);
-        for (GameObject* object : objects) {
-            std::vector<Component*> retired;
-            RetireTree(object, retired);
-            std::unique_ptr<GameObject> owned;
-            if (GameObject* parent = object->parent_) {
-                auto& kids = parent->children_;
-                auto it = std::find_if(kids.begin(), kids.end(), [&](const auto& k) { return k.get() == object; });
-                if (it != kids.end()) {
-                    owned = std::move(*it);
-                    kids.erase(it);
-                }
-            } else {
-                owned = TakeRoot(object);
-            }
-            if (owned) graveyard.push_back(std::move(owned));
-        }
+        DetachAll(objects, graveyard);
     }
     CompactLists();
+}
+
+void SceneManager::DetachAll(const std::vector<GameObject*>& objects,
+                             std::vector<std::unique_ptr<GameObject>>& graveyard) {
+    // One sweep per list that loses anything, so removing many siblings costs their number, not its square.
+    std::vector<GameObject*> parents;
+    std::vector<Component*> retired;
+    bool roots = false;
+    for (GameObject* object : objects) {
+        if (object->detaching_) continue;
+        RetireTree(object, retired);
+        object->detaching_ = true;
+        if (GameObject* parent = object->parent_) {
+            if (!parent->sweepChildren_) parents.push_back(parent);
+            parent->sweepChildren_ = true;
+        } else {
+            roots = true;
+        }
+    }
+    const auto sweep = [&graveyard](std::vector<std::unique_ptr<GameObject>>& list) {
+        std::erase_if(list, [&graveyard](std::unique_ptr<GameObject>& o) {
+            if (!o->detaching_) return false;
+            graveyard.push_back(std::move(o));
+            return true;
+        });
+    };
+    for (GameObject* parent : parents) {
+        parent->sweepChildren_ = false;
+        sweep(parent->children_);
+    }
+    if (roots) {
+        sweep(roots_);
+        sweep(persistentRoots_);
+    }
 }
 
 void SceneManager::CompactLists() {
@@ -231,6 +256,8 @@ void SceneManager::CompactLists() {
     listsDirty_ = false;
     const auto gone = [](Component* c) { return c->destroyed_; };
     std::erase_if(components_, gone);
+    std::erase_if(updating_, [](Component* c) { return c->destroyed_ || !c->updates_; });
+    std::erase_if(lateUpdating_, [](Component* c) { return c->destroyed_ || !c->lateUpdates_; });
     std::erase_if(pendingStart_, gone);
     std::erase_if(buildAwake_, gone);
 }

@@ -73,12 +73,15 @@ private:
     void QueueDestroy(Component* component);
     void RetireTree(GameObject* object, std::vector<Component*>& retired);
     void Retire(Component* component);
+    void DetachAll(const std::vector<GameObject*>& objects, std::vector<std::unique_ptr<GameObject>>& graveyard);
     void CompactLists();
     void MakePersistent(GameObject* object);
 
     std::vector<std::unique_ptr<GameObject>> persistentRoots_;
     std::vector<std::unique_ptr<GameObject>> roots_;
     std::vector<Component*> components_;
+    std::vector<Component*> updating_;      ///< Those whose Update has not been found empty.
+    std::vector<Component*> lateUpdating_;  ///< Those whose LateUpdate has not been found empty.
     std::vector<Component*> pendingStart_;
     std::vector<Component*> buildAwake_;
     std::vector<GameObject*> destroyQueue_;

@@ -29,20 +29,21 @@ RoutineHandle RoutineScheduler::Start(Routine routine, const Object& owner) {
     Routine::Handle h = routine.Release();
     if (!h) return {};
     const std::uint64_t id = nextId_++;
-    entries_.push_back(Entry{h, owner.Control(), id, false});
+    entries_.push_back(Entry{h, owner.Control(), id, false, {}});
     ++ticking_;
     h.resume();
     --ticking_;
     // The routine may have started others, so the entry is found again by id.
+    auto it = std::find_if(entries_.rbegin(), entries_.rend(), [id](const Entry& e) { return e.id == id; });
     if (h.done()) {
-        auto it = std::find_if(entries_.begin(), entries_.end(), [id](const Entry& e) { return e.id == id; });
-        if (it != entries_.end()) {
+        if (it != entries_.rend()) {
             it->stopped = true;
             needsCompact_ = true;
         }
         if (ticking_ == 0) Compact();
         return {};
     }
+    if (it != entries_.rend()) it->wait = h.promise().wait;
     return RoutineHandle{id};
 }
 
@@ -85,22 +86,29 @@ bool RoutineScheduler::IsDue(const RoutineWait& wait) {
 
 void RoutineScheduler::Tick() {
     ++ticking_;
+    // Owners are looked at only when something was removed since they last were; until then they all stand.
+    const bool ownersMayBeGone = Object::RemovedCount() != removalsSeen_;
+    removalsSeen_ = Object::RemovedCount();
     const std::size_t count = entries_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Entry& e = entries_[i];
         if (e.stopped) continue;
-        if (!e.owner->target) {
+        const bool due = IsDue(e.wait);
+        // A routine about to resume always looks: its owner may have gone during this pass.
+        if ((due || ownersMayBeGone) && !e.owner->target) {
             e.stopped = true;
             needsCompact_ = true;
             continue;
         }
-        if (!IsDue(e.handle.promise().wait)) continue;
+        if (!due) continue;
         Routine::Handle h = e.handle;
         h.resume();
         // entries_ may have grown during resume: index again.
         if (h.done()) {
             entries_[i].stopped = true;
             needsCompact_ = true;
+        } else {
+            entries_[i].wait = h.promise().wait;
         }
     }
     --ticking_;

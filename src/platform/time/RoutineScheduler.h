@@ -35,6 +35,7 @@ private:
         std::shared_ptr<ObjectControl> owner;
         std::uint64_t id = 0;
         bool stopped = false;
+        RoutineWait wait;  ///< The routine's wait, copied out of its frame so idle routines cost no visit there.
     };
     static bool IsDue(const RoutineWait& wait);
     void Compact();
@@ -42,6 +43,7 @@ private:
     std::vector<Entry> entries_;
     std::uint64_t nextId_ = 1;
     bool needsCompact_ = false;
+    std::uint64_t removalsSeen_ = 0;  ///< Object::RemovedCount() when owners were last looked at.
     int ticking_ = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "platform/widgets/Canvas.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "platform/device/Screen.h"
 #include "platform/scene/ComponentRegistry.h"
@@ -20,14 +21,40 @@ std::vector<Canvas*>& Live() {
 
 unsigned long long g_nextOrder = 0;
 
-// Parents before children, so a grid places its cells before the cells' own children are measured.
-void LayoutTree(GameObject& object, bool isRoot) {
+/// The parts of an object that layout deals with.
+struct LayoutParts {
+    RectTransform* rect = nullptr;
+    GridLayoutGroup* grid = nullptr;
+    bool canvas = false;
+};
+
+// The layout pass visits every widget every frame: one look at each component's exact type (the three are final)
+// costs far less than a search by cast for each part.
+LayoutParts PartsOf(const GameObject& object) {
+    LayoutParts parts;
+    for (const auto& c : object.components()) {
+        const std::type_info& type = typeid(*c);
+        if (type == typeid(RectTransform)) {
+            parts.rect = static_cast<RectTransform*>(c.get());
+        } else if (type == typeid(GridLayoutGroup)) {
+            parts.grid = static_cast<GridLayoutGroup*>(c.get());
+        } else if (type == typeid(Canvas)) {
+            parts.canvas = true;
+        }
+    }
+    return parts;
+}
+
+// Parents before children, so a grid places its cells before the cells' own children are measured; each widget
+// gets its parent's rectangle from here instead of measuring its way up to the canvas.
+void LayoutTree(GameObject& object, bool isRoot, const CanvasRect& area) {
     if (!object.activeInHierarchy()) return;
+    const LayoutParts parts = PartsOf(object);
     // A canvas further down is laid out as a root of its own.
-    if (!isRoot && object.GetComponent<Canvas>()) return;
-    if (auto* rt = object.GetComponent<RectTransform>()) rt->NotifyIfResized();
-    if (auto* grid = object.GetComponent<GridLayoutGroup>(); grid && grid->IsActiveAndEnabled()) grid->SetLayout();
-    for (const auto& child : object.children()) LayoutTree(*child, false);
+    if (!isRoot && parts.canvas) return;
+    const CanvasRect inner = parts.rect ? parts.rect->Layout(area) : area;
+    if (parts.grid && parts.grid->IsActiveAndEnabled()) parts.grid->SetLayout();
+    for (const auto& child : object.children()) LayoutTree(*child, false, inner);
 }
 
 void VisitGraphics(const GameObject& object, bool isRoot, const std::function<void(Graphic&)>& fn) {
@@ -68,7 +95,7 @@ std::vector<Canvas*> Canvas::AllInDrawOrder() {
 }
 
 void Canvas::LayoutAll() {
-    for (Canvas* canvas : AllInDrawOrder()) LayoutTree(canvas->gameObject(), true);
+    for (Canvas* canvas : AllInDrawOrder()) LayoutTree(canvas->gameObject(), true, CanvasRect{{0, 0}, canvas->Size()});
 }
 
 void Canvas::ForEachDrawnGraphic(const std::function<void(Graphic&)>& fn) {

@@ -13,7 +13,7 @@ class Graphic;
 /// The root of a widget tree drawn over the screen. Its rectangle is the whole drawable surface, measured in
 /// canvas units: pixels divided by ScaleFactor(). Canvases draw in order of sortingOrder, then of creation;
 /// inside one canvas widgets draw parents first, children after, siblings in order. Later is on top.
-class Canvas : public Component {
+class Canvas final : public Component {
 public:
     int sortingOrder = 0;
 

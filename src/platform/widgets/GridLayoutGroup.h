@@ -26,7 +26,7 @@ struct FieldCodec<RectOffset> {
 
 /// Lays out the active child widgets of its object in a grid of equal cells, filled from startCorner along
 /// startAxis. A constraint fixes the number of columns or rows; flexible fits as many columns as the width takes.
-class GridLayoutGroup : public Component {
+class GridLayoutGroup final : public Component {
 public:
     enum class Corner { UpperLeft, UpperRight, LowerLeft, LowerRight };
     enum class Axis { Horizontal, Vertical };

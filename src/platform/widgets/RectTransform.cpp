@@ -13,6 +13,18 @@ namespace {
 // Changes smaller than this are rounding, not a new size.
 constexpr float kSizeTolerance = 1e-3f;
 
+CanvasRect PlaceIn(const CanvasRect& area, Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot,
+                   Vector2 anchoredPosition, Vector2 sizeDelta) {
+    const Vector2 areaSize = area.size();
+    const Vector2 lo{area.min.x + anchorMin.x * areaSize.x, area.min.y + anchorMin.y * areaSize.y};
+    const Vector2 hi{area.min.x + anchorMax.x * areaSize.x, area.min.y + anchorMax.y * areaSize.y};
+    const Vector2 size = hi - lo + sizeDelta;
+    const Vector2 pivotAt{lo.x + (hi.x - lo.x) * pivot.x + anchoredPosition.x,
+                          lo.y + (hi.y - lo.y) * pivot.y + anchoredPosition.y};
+    const Vector2 min{pivotAt.x - size.x * pivot.x, pivotAt.y - size.y * pivot.y};
+    return CanvasRect{min, min + size};
+}
+
 CanvasRect ParentArea(const RectTransform& rt) {
     if (const RectTransform* parent = rt.ParentRect()) return parent->Rect();
     if (const Canvas* canvas = rt.GetCanvas()) return CanvasRect{{0, 0}, canvas->Size()};
@@ -39,15 +51,7 @@ Canvas* RectTransform::GetCanvas() const {
 
 CanvasRect RectTransform::Rect() const {
     if (const Canvas* canvas = gameObject().GetComponent<Canvas>()) return CanvasRect{{0, 0}, canvas->Size()};
-    const CanvasRect area = ParentArea(*this);
-    const Vector2 areaSize = area.size();
-    const Vector2 lo{area.min.x + anchorMin.x * areaSize.x, area.min.y + anchorMin.y * areaSize.y};
-    const Vector2 hi{area.min.x + anchorMax.x * areaSize.x, area.min.y + anchorMax.y * areaSize.y};
-    const Vector2 size = hi - lo + sizeDelta;
-    const Vector2 pivotAt{lo.x + (hi.x - lo.x) * pivot.x + anchoredPosition.x,
-                          lo.y + (hi.y - lo.y) * pivot.y + anchoredPosition.y};
-    const Vector2 min{pivotAt.x - size.x * pivot.x, pivotAt.y - size.y * pivot.y};
-    return CanvasRect{min, min + size};
+    return PlaceIn(ParentArea(*this), anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta);
 }
 
 CanvasRect RectTransform::LocalRect() const {
@@ -72,8 +76,23 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     }
 }
 
-void RectTransform::NotifyIfResized() {
-    const Vector2 size = Size();
+RectTransform::Placement RectTransform::CurrentPlacement(const CanvasRect& parentArea) const {
+    return Placement{anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta, parentArea};
+}
+
+CanvasRect RectTransform::Layout(const CanvasRect& parentArea) {
+    const Placement now = CurrentPlacement(parentArea);
+    if (laidOut_ && now == laidOutFrom_) return laidOutRect_;
+    laidOut_ = true;
+    laidOutFrom_ = now;
+    // A canvas's own rectangle is the area it is given, whatever its fields say.
+    const bool canvas = gameObject().GetComponent<Canvas>() != nullptr;
+    laidOutRect_ = canvas ? parentArea : PlaceIn(parentArea, anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta);
+    NotifyIfResized(laidOutRect_.size());
+    return laidOutRect_;
+}
+
+void RectTransform::NotifyIfResized(Vector2 size) {
     const bool first = notifiedSize_.x < 0;
     const bool changed =
         std::fabs(size.x - notifiedSize_.x) > kSizeTolerance || std::fabs(size.y - notifiedSize_.y) > kSizeTolerance;

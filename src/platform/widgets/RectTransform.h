@@ -12,9 +12,10 @@ class Canvas;
 /// Anchors and pivot are fractions of the parent (0,0 bottom left, 1,1 top right); anchoredPosition is the pivot's
 /// offset from the anchor point, and sizeDelta what the rectangle adds to the distance between its anchors.
 /// When the size changes (fields, canvas scale, parent), OnRectTransformDimensionsChange reaches the components
-/// of its object at the next layout pass, which runs every frame and before drawing.
+/// of its object at the next layout pass, which runs every frame and before drawing and measures again only the
+/// widgets whose fields or parent's rectangle changed.
 /// The object's Transform plays no part in where a widget is drawn.
-class RectTransform : public Component {
+class RectTransform final : public Component {
 public:
     enum class Axis { Horizontal, Vertical };
 
@@ -39,11 +40,26 @@ public:
     /// The RectTransform of the nearest parent object that has one; null at the top of the widget tree.
     RectTransform* ParentRect() const;
 
-    /// Delivers OnRectTransformDimensionsChange if the size differs from the one last delivered; for the layout pass.
-    void NotifyIfResized();
+    /// For the layout pass: the rectangle inside the parent's area (the canvas's own for a canvas), measured again
+    /// only when the fields or that area changed since the last pass, and then delivering
+    /// OnRectTransformDimensionsChange if the size differs from the one last delivered.
+    CanvasRect Layout(const CanvasRect& parentArea);
 
 private:
+    /// What the rectangle follows from: measured again only when one of these changes.
+    struct Placement {
+        Vector2 anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta;
+        CanvasRect parentArea;
+        bool operator==(const Placement&) const = default;
+    };
+
+    Placement CurrentPlacement(const CanvasRect& parentArea) const;
+    void NotifyIfResized(Vector2 size);
+
     Vector2 notifiedSize_{-1, -1};
+    bool laidOut_ = false;
+    Placement laidOutFrom_{};
+    CanvasRect laidOutRect_{};
 };
 
 }  // namespace vekt

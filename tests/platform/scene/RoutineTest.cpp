@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "LabComponents.h"
 #include "platform/app/Application.h"
 #include "platform/scene/SceneManager.h"
@@ -70,6 +72,36 @@ TEST_F(RoutineTest, RoutineEndsWithItsOwnerAndCanBeStopped) {
     Destroy(&owner->gameObject());
     app.StepFrames(5);
     EXPECT_EQ(done, 0);
+}
+
+Routine RemoveNow(GameObject* victim) {
+    co_await NextFrame{};
+    Destroy(victim);
+    SceneManager::Current().FlushDestroyed();
+}
+
+// Frames of ended routines are let go of, so what they hold goes with them.
+Routine Hold(std::shared_ptr<int> held) {
+    co_await Seconds(1.0e6f);
+    ++*held;
+}
+
+TEST_F(RoutineTest, AnOwnerRemovedDuringThePassOrWhileItsRoutineWaitsEndsTheRoutine) {
+    int done = 0;
+    Wiring* victim = GameObject::Create("Victim")->AddComponent<Wiring>();
+    owner->StartRoutine(RemoveNow(&victim->gameObject()));
+    // Due in the same pass, after the routine that removes its owner.
+    victim->StartRoutine(WaitGame(0.05f, done));
+    auto held = std::make_shared<int>(0);
+    Wiring* sleeper = GameObject::Create("Sleeper")->AddComponent<Wiring>();
+    sleeper->StartRoutine(Hold(held));
+    app.StepFrames(1);
+    EXPECT_EQ(done, 0);
+
+    Destroy(&sleeper->gameObject());
+    app.StepFrames(2);
+    EXPECT_EQ(held.use_count(), 1) << "the waiting routine of a removed owner was let go of";
+    EXPECT_EQ(*held, 0);
 }
 
 TEST_F(RoutineTest, InvokeRepeatingKeepsItsScheduleOnTheGameClock) {

@@ -53,6 +53,44 @@ TEST_F(SceneTest, DestroyTakesEffectAtEndOfFrameAndRefsReadAbsent) {
     EXPECT_EQ(HookLog::Log().back(), "c:OnDestroy");
 }
 
+TEST_F(SceneTest, RemovingManyObjectsAtOnceKeepsTheOthersInOrder) {
+    constexpr int kRoots = 2000;
+    std::vector<Ref<GameObject>> kept;
+    std::vector<std::string> keptNames;
+    GameObject* survivor = GameObject::Create("Survivor");
+    DontDestroyOnLoad(survivor);
+    Ref<GameObject> survivorRef(survivor);
+    for (int i = 0; i < kRoots; ++i) {
+        GameObject* root = GameObject::Create("Root" + std::to_string(i));
+        for (int k = 0; k < 3; ++k) GameObject::Create("Child" + std::to_string(k), root);
+        if (i % 3 == 0) {
+            Destroy(root);
+            // Already under a removed root: queued twice over, removed once.
+            Destroy(root->Find("Child1"));
+        } else {
+            kept.emplace_back(root);
+            keptNames.push_back(root->name);
+            if (i % 3 == 1) Destroy(root->Find("Child1"));
+        }
+    }
+    Destroy(survivor);
+    app.Frame();
+
+    EXPECT_FALSE(survivorRef);
+    std::vector<std::string> names;
+    for (GameObject* root : app.Scenes().RootObjects()) names.push_back(root->name);
+    EXPECT_EQ(names, keptNames);
+    for (const Ref<GameObject>& root : kept) {
+        ASSERT_TRUE(root);
+        std::vector<std::string> children;
+        for (const auto& child : root->children()) children.push_back(child->name);
+        const bool lostOne = std::stoi(root->name.substr(4)) % 3 == 1;
+        const std::vector<std::string> expected =
+            lostOne ? std::vector<std::string>{"Child0", "Child2"} : std::vector<std::string>{"Child0", "Child1", "Child2"};
+        EXPECT_EQ(children, expected) << root->name;
+    }
+}
+
 TEST_F(SceneTest, ReferencesAndListenersResolveInTheSecondPass) {
     const auto errors = Build(R"({"objects":[
         {"name":"Source","components":[{"type":"Wiring","target":"Later/Deep","log":"Later/Deep",

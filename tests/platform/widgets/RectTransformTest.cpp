@@ -151,6 +151,50 @@ TEST(RectTransformTest, SizeNoticeReachesComponentsWhenTheSizeChangesOnly) {
     EXPECT_EQ(stretchedProbe->notices, 2);
 }
 
+TEST(RectTransformTest, AChangeReachesTheWidgetsThatFollowItAndNoOthers) {
+    Application app(ScreenOf(1080, 1920));
+    GameObject& canvas = MakeCanvas();
+    RectTransform* panel = Place(canvas, kPlacements[0]);  // 200 x 100, centred
+    const auto stretch = [](GameObject& parent, const char* name) {
+        auto* rt = GameObject::Create(name, &parent)->AddComponent<RectTransform>();
+        rt->anchorMin = {0, 0};
+        rt->anchorMax = {1, 1};
+        rt->sizeDelta = {-10, -10};
+        return rt;
+    };
+    RectTransform* inner = stretch(panel->gameObject(), "Inner");
+    // An object without a rectangle between two widgets passes its parent's rectangle on.
+    GameObject* plain = GameObject::Create("Plain", &inner->gameObject());
+    RectTransform* innermost = stretch(*plain, "Innermost");
+    // Fixed size, hung from the inner widget's top right corner.
+    auto* badge = GameObject::Create("Badge", &inner->gameObject())->AddComponent<RectTransform>();
+    badge->anchorMin = badge->anchorMax = badge->pivot = {1, 1};
+    badge->sizeDelta = {20, 20};
+    auto* innerProbe = inner->gameObject().AddComponent<SizeProbe>();
+    auto* innermostProbe = innermost->gameObject().AddComponent<SizeProbe>();
+    auto* badgeProbe = badge->gameObject().AddComponent<SizeProbe>();
+    app.Frame();
+    app.Frame();
+    EXPECT_EQ(innerProbe->notices + innermostProbe->notices + badgeProbe->notices, 0) << "nothing changed";
+
+    panel->sizeDelta = {300, 200};
+    app.Frame();
+    EXPECT_EQ(innerProbe->notices, 1);
+    EXPECT_EQ(innermostProbe->notices, 1) << "two levels down, through an object without a rectangle";
+    EXPECT_NEAR(innermost->Size().x, 280, 0.01f);
+    EXPECT_EQ(badgeProbe->notices, 0) << "the badge keeps its size";
+    ExpectRect(badge->Rect(), {{665, 1035}, {685, 1055}}, "the badge follows the corner it hangs from");
+
+    inner->anchorMin = {0.5f, 0};
+    app.Frame();
+    EXPECT_EQ(innerProbe->notices, 2) << "new anchors, new size";
+    EXPECT_EQ(innermostProbe->notices, 2);
+    EXPECT_NEAR(innermost->Size().x, 130, 0.01f);
+    EXPECT_EQ(badgeProbe->notices, 0);
+    app.Frame();
+    EXPECT_EQ(innerProbe->notices + innermostProbe->notices, 4) << "each change is told once";
+}
+
 TEST(RectTransformTest, ReparentingToAnotherParentSendsTheNotice) {
     Application app(ScreenOf(1080, 1920));
     GameObject& canvas = MakeCanvas();
