@@ -74,7 +74,7 @@ function(vekt_add_tests name)
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(${name} ${srcs})
   vekt_link_areas(${name} ${T_AREAS})
-  target_link_libraries(${name} PRIVATE GTest::gtest GTest::gmock GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE GTest::gtest GTest::gmock vekt_test_main)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   # Tests keep what they store in the build tree, never in the player's own folder.
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
