@@ -5,6 +5,7 @@
 #include <cassert>
 #include <chrono>
 
+#include "platform/app/QuitSignals.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Random.h"
@@ -136,8 +137,11 @@ void Application::StepSeconds(float realSeconds) {
 }
 
 int Application::Run() {
+    // The window's line on stderr said what is missing; looping on without it would show nothing, for good.
+    if (options_.openWindow && !renderer_) return 1;
     while (!quitRequested_) {
         Frame();
+        if (QuitSignals::Received()) Quit();
         // The faults were written out when the load failed; a game without its scene cannot go on.
         if (!scenes_->LoadErrors().empty()) return 1;
     }

@@ -107,9 +107,11 @@ bool RenderSystem::OpenWindow(const std::string& title, int width, int height) {
     s.videoStarted = true;
     bool es = false;
     if (!CreateWindowAndContext(title, width, height, false, s.window, s.context)) {
+        // The desktop attempt's reason is the one to give; the fallback's would overwrite it.
+        const std::string reason = SDL_GetError();
         es = true;
         if (!CreateWindowAndContext(title, width, height, true, s.window, s.context)) {
-            std::fprintf(stderr, "vekt: no OpenGL 3.3 or OpenGL ES 3.0 window: %s\n", SDL_GetError());
+            std::fprintf(stderr, "vekt: OpenGL 3.3 is not available: %s\n", reason.c_str());
             s.Close();
             return false;
         }
