@@ -210,9 +210,7 @@ bool RenderSystem::SaveScreenshot(const std::filesystem::path& path) const {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
     // The frame is opaque on screen whatever blending left in its alpha.
     for (std::size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 255;
-    if (WritePng(path, width, height, pixels.data())) return true;
-    std::fprintf(stderr, "vekt: cannot write the screenshot %s\n", PathToUtf8(path).c_str());
-    return false;
+    return WritePng(path, width, height, pixels.data());
 }
 
 std::filesystem::path RenderSystem::SaveScreenshotToUserFolder() const {
