@@ -3,6 +3,7 @@
 #include <signal.h>
 
 #include <chrono>
+#include <fstream>
 #include <memory>
 #include <sstream>
 #include <thread>
@@ -35,7 +36,9 @@ protected:
             folder / "game");
     }
 
-    std::filesystem::path Store() const { return folder / "user" / "Vekt" / "prefs.sqlite3"; }
+    /// SDL's per-user folder of the game, below XDG_DATA_HOME.
+    std::filesystem::path UserFolder() const { return folder / "user" / "Vekt" / "Vekt"; }
+    std::filesystem::path Store() const { return UserFolder() / "prefs.sqlite3"; }
 
     TempFolder folder;
 };
@@ -58,10 +61,34 @@ TEST_F(GameProcessTest, WithoutOpenGlTheGameSaysWhatIsMissingInOneLineAndEnds) {
     EXPECT_EQ(said, 1) << game->Stderr();
 }
 
+TEST_F(GameProcessTest, ACrashIsReportedOnStderrAndInTheCrashLogAndEndsTheGameWithItsSignal) {
+    std::filesystem::create_directories(folder / "server");
+    const VirtualDisplay display(folder / "server");
+    ASSERT_FALSE(display.Name().empty());
+    const auto game = StartGame(display);
+    ASSERT_TRUE(game->Started());
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!game->Catches(SIGSEGV) && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    game->Signal(SIGSEGV);
+    const auto end = game->Wait(kEndSeconds);
+    ASSERT_TRUE(end) << "still running: " << game->Stderr();
+    EXPECT_FALSE(end->exited);
+    EXPECT_EQ(end->code, SIGSEGV);
+    EXPECT_THAT(game->Stderr(), testing::HasSubstr("vekt: fatal signal SIGSEGV"));
+    std::ifstream log(UserFolder() / "crash.log");
+    std::stringstream text;
+    text << log.rdbuf();
+    EXPECT_THAT(text.str(), testing::StartsWith("vekt: fatal signal SIGSEGV"));
+    EXPECT_THAT(text.str(), testing::HasSubstr("main+"));
+}
+
 struct QuitCase {
     const char* name;
     int signal;
     int afterMilliseconds;  ///< After the game has its handler: at once is during start-up.
+    friend void PrintTo(const QuitCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class GameQuitSignalTest : public GameProcessTest, public testing::WithParamInterface<QuitCase> {};
@@ -84,6 +111,8 @@ TEST_P(GameQuitSignalTest, TheGameEndsCleanlyAndKeepsWhatIsStored) {
     ASSERT_TRUE(end) << "still running: " << game->Stderr();
     EXPECT_TRUE(end->exited) << "ended by signal " << end->code << ": " << game->Stderr();
     EXPECT_EQ(end->code, 0) << game->Stderr();
+    // The store's log is folded in and removed only when the store is closed.
+    EXPECT_FALSE(std::filesystem::exists(Store().string() + "-wal"));
     EXPECT_EQ(RawDatabase(Store()).IntegrityCheck(), "ok");
     EXPECT_EQ(PreferenceStore(Store()).GetInt("Kept"), 42);
 }
