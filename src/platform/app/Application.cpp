@@ -113,6 +113,8 @@ void Application::Frame() {
     if (renderer_) renderer_->Render(physics_->InterpolationAlpha());
     InputSystem::EndFrame();
     scenes_->EndOfFrame();
+    // A quit signal takes effect between frames, so the frame under way is finished first.
+    if (QuitSignals::Received()) Quit();
 }
 
 void Application::StepFrames(int frames) {
@@ -141,7 +143,6 @@ int Application::Run() {
     if (options_.openWindow && !renderer_) return 1;
     while (!quitRequested_) {
         Frame();
-        if (QuitSignals::Received()) Quit();
         // The faults were written out when the load failed; a game without its scene cannot go on.
         if (!scenes_->LoadErrors().empty()) return 1;
     }
