@@ -61,6 +61,7 @@ TEST_F(GameProcessTest, WithoutOpenGlTheGameSaysWhatIsMissingInOneLineAndEnds) {
     EXPECT_EQ(said, 1) << game->Stderr();
 }
 
+// An abort, as a failed assertion ends the game; a sanitizer build keeps the other fatal signals for itself.
 TEST_F(GameProcessTest, ACrashIsReportedOnStderrAndInTheCrashLogAndEndsTheGameWithItsSignal) {
     std::filesystem::create_directories(folder / "server");
     const VirtualDisplay display(folder / "server");
@@ -68,19 +69,19 @@ TEST_F(GameProcessTest, ACrashIsReportedOnStderrAndInTheCrashLogAndEndsTheGameWi
     const auto game = StartGame(display);
     ASSERT_TRUE(game->Started());
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!game->Catches(SIGSEGV) && std::chrono::steady_clock::now() < deadline) {
+    while (!game->Catches(SIGABRT) && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
-    game->Signal(SIGSEGV);
+    game->Signal(SIGABRT);
     const auto end = game->Wait(kEndSeconds);
     ASSERT_TRUE(end) << "still running: " << game->Stderr();
     EXPECT_FALSE(end->exited);
-    EXPECT_EQ(end->code, SIGSEGV);
-    EXPECT_THAT(game->Stderr(), testing::HasSubstr("vekt: fatal signal SIGSEGV"));
+    EXPECT_EQ(end->code, SIGABRT);
+    EXPECT_THAT(game->Stderr(), testing::HasSubstr("vekt: fatal signal SIGABRT"));
     std::ifstream log(UserFolder() / "crash.log");
     std::stringstream text;
     text << log.rdbuf();
-    EXPECT_THAT(text.str(), testing::StartsWith("vekt: fatal signal SIGSEGV"));
+    EXPECT_THAT(text.str(), testing::StartsWith("vekt: fatal signal SIGABRT"));
     EXPECT_THAT(text.str(), testing::HasSubstr("main+"));
 }
 
