@@ -56,6 +56,9 @@ ChildProcess::ChildProcess(const std::vector<std::string>& argv, const std::vect
 
 ChildProcess::~ChildProcess() {
     if (pid_ <= 0) return;
+    // Asked first, so that a server can take its lock files away.
+    kill(pid_, SIGTERM);
+    if (Wait(5.0)) return;
     kill(pid_, SIGKILL);
     waitpid(pid_, nullptr, 0);
 }

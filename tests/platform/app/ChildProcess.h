@@ -16,7 +16,7 @@ struct ChildExit {
 };
 
 /// A program run as a child with extra environment variables, its output kept in files of a folder.
-/// A child still running when this goes is killed.
+/// A child still running when this goes is ended: SIGTERM, then SIGKILL after a few seconds.
 class ChildProcess {
 public:
     ChildProcess(const std::vector<std::string>& argv, const std::vector<std::string>& environment,
