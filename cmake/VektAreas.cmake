@@ -86,7 +86,7 @@ function(vekt_add_tests name)
   # What the tests store, the per-user folder included, lives in their process folder, never in the player's own.
   add_executable(${name} ${srcs} ${CMAKE_SOURCE_DIR}/tests/support/ProcessFolder.cpp)
   vekt_link_areas(${name} ${T_AREAS})
-  target_link_libraries(${name} PRIVATE GTest::gtest GTest::gmock GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE GTest::gtest GTest::gmock vekt_test_main)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   # Each test is labelled with its folder's name, so a run can pick areas (ctest -L).
   string(REPLACE "vekt-tests-" "" label ${name})

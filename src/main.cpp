@@ -7,7 +7,10 @@
 #include <vector>
 
 #include "platform/app/Application.h"
+#include "platform/app/QuitSignals.h"
+#include "platform/core/CrashHandler.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/storage/Folders.h"
 
 namespace {
 
@@ -37,6 +40,9 @@ int RunAutoplay(char** argv) {
 }  // namespace
 
 int main(int, char** argv) {
+    vekt::CrashHandler::Install(vekt::UserDataFolder() / "crash.log");
+    // Before SDL starts, which would otherwise take both signals for itself.
+    vekt::QuitSignals::Install();
     if (!HasDisplay()) {
         std::printf("Vekt: no display here, so the game plays itself headless (vekt-autoplay).\n");
         return RunAutoplay(argv);

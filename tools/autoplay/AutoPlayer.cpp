@@ -145,6 +145,10 @@ int AutoPlayer::Run() {
         err_ << "vekt-autoplay: no sound recorded in " << options_.audio << ": " << capture_->Error() << "\n";
         return 1;
     }
+    if (shotsLost_ > 0) {
+        err_ << "vekt-autoplay: " << shotsLost_ << " pictures could not be written\n";
+        return 1;
+    }
     return 0;
 }
 
@@ -170,13 +174,11 @@ bool AutoPlayer::WaitUntilShown(const std::string& path) {
 
 bool AutoPlayer::ClickWhenShown(const std::string& path) { return WaitUntilShown(path) && Widgets::Click(path); }
 
-bool AutoPlayer::SaveShot(const std::string& name) {
-    if (options_.screenshots.empty()) return true;
-    const std::filesystem::path path = options_.screenshots / (name + ".png");
+void AutoPlayer::SaveShot(const std::string& name) {
+    if (options_.screenshots.empty()) return;
     renderer_->Render(app_->Physics().InterpolationAlpha());
-    if (renderer_->SaveScreenshot(path)) return true;
-    err_ << "vekt-autoplay: cannot write " << path << "\n";
-    return false;
+    // The renderer said why on stderr.
+    if (!renderer_->SaveScreenshot(options_.screenshots / (name + ".png"))) ++shotsLost_;
 }
 
 // Through the game type menu, and for one level through the level menu, as a person chooses.
@@ -227,7 +229,7 @@ int AutoPlayer::PlayGame(int game) {
         }
         if (levelShotDue_) {
             levelShotDue_ = false;
-            if (!SaveShot(Numbered("game", game) + "-" + Numbered("level", levelInGame_) + "-start")) return 1;
+            SaveShot(Numbered("game", game) + "-" + Numbered("level", levelInGame_) + "-start");
         }
         if (manager->LevelPlayed() != levelPlayedSeen_ && !gameOver_) {
             if (!ClickWhenShown(startButton)) {
@@ -252,12 +254,11 @@ int AutoPlayer::PlayGame(int game) {
     // The results screen's restart button builds the scene anew. A game stopped at --max-levels has no results
     // screen (its picture was taken as it stopped), so the manager restarts it as that button would.
     if (cutShort_) {
-        if (!endShotSaved_) return 1;
         manager->Restart();
     } else {
         const std::string restart = kInterface + "ResultsMenu/Panel/BtnRestart";
         const bool shown = WaitUntilShown(restart);
-        if (shown && !SaveShot(EndShotName(game))) return 1;
+        if (shown) SaveShot(EndShotName(game));
         if (!shown || !Widgets::Click(restart)) {
             err_ << "vekt-autoplay: the results menu did not open after game " << game << "\n";
             return 1;
@@ -331,7 +332,7 @@ void AutoPlayer::OnLevelFinished(RudeRuruManager& manager, int game) {
         err_ << "vekt-autoplay: game " << game << " ended after " << levelsFinished_
              << " levels (--max-levels)\n";
         // The manager installs the next level right after this signal, so this is the game's last frame.
-        endShotSaved_ = SaveShot(EndShotName(game));
+        SaveShot(EndShotName(game));
     }
     gameOver_ = GameLine{game, manager.LevelPlayed(), manager.AccumulatedBalls(), WallClock::NowText()};
 }

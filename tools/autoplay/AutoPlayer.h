@@ -46,9 +46,9 @@ private:
     bool WaitUntilShown(const std::string& path);
     /// Clicks the widget at path once it is there to be clicked, stepping frames meanwhile; false if it never is.
     bool ClickWhenShown(const std::string& path);
-    /// Draws the frame just run and writes it into the screenshot folder, if there is one; false (with a message)
-    /// when it cannot.
-    bool SaveShot(const std::string& name);
+    /// Draws the frame just run and writes it into the screenshot folder, if there is one. A picture that cannot
+    /// be written is counted and play goes on.
+    void SaveShot(const std::string& name);
     bool StartGame();
     void PressButtons(RudeRuruManager& manager);
     void OnLevelFinished(RudeRuruManager& manager, int game);
@@ -70,7 +70,7 @@ private:
     int levelInGame_ = 0;          ///< Ordinal of the level being played in the current game, from 1.
     bool levelShotDue_ = false;    ///< The next frame drawn is the level's first in play.
     bool cutShort_ = false;        ///< The game was ended at --max-levels, without a results screen.
-    bool endShotSaved_ = false;    ///< The picture of a game cut short could be written.
+    int shotsLost_ = 0;            ///< Pictures that could not be written.
     int levelPlayedSeen_ = 0;
     int ballStock_ = 0;
     double levelStart_ = 0.0;

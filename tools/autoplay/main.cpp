@@ -2,8 +2,10 @@
 
 #include "AutoPlayer.h"
 #include "AutoplayOptions.h"
+#include "platform/core/CrashHandler.h"
 
 int main(int argc, char** argv) {
+    vekt::CrashHandler::Install();
     std::string error;
     const auto options = vekt::AutoplayOptions::Parse(argc, argv, &error);
     if (!options) {

@@ -6,10 +6,12 @@
 #include "SceneChecker.h"
 #include "ScratchFolder.h"
 #include "platform/app/Application.h"
+#include "platform/core/CrashHandler.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Folders.h"
 
 int main(int argc, char** argv) {
+    vekt::CrashHandler::Install();
     if (argc > 2) {
         std::fprintf(stderr, "usage: %s [asset-folder]\n", argv[0]);
         return 2;

@@ -17,6 +17,7 @@
 #include "Music.h"
 #include "OggWriter.h"
 #include "WavWriter.h"
+#include "platform/core/CrashHandler.h"
 
 namespace {
 
@@ -99,6 +100,7 @@ bool CheckAll(const std::filesystem::path& assets) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    vekt::CrashHandler::Install();
     const std::vector<std::string> args(argv + 1, argv + argc);
     if (args.size() == 2 && args[0] == "--check") return CheckAll(args[1]) ? 0 : 1;
     if (args.size() == 1) return WriteAll(args[0], "", true) ? 0 : 1;

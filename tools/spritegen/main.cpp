@@ -3,8 +3,10 @@
 #include <string>
 
 #include "SpriteFolder.h"
+#include "platform/core/CrashHandler.h"
 
 int main(int argc, char** argv) {
+    vekt::CrashHandler::Install();
     const std::string usage =
         "usage: vekt-spritegen <folder>          draw every sprite and the README into the folder\n"
         "       vekt-spritegen --check <folder>  fail unless the folder holds what would be drawn\n";

@@ -3,6 +3,7 @@
 
 #include "ShotOptions.h"
 #include "platform/app/Application.h"
+#include "platform/core/CrashHandler.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/GameObject.h"
@@ -99,6 +100,7 @@ bool Call(vekt::Application& app, const std::string& spec) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    vekt::CrashHandler::Install();
     std::string error;
     const auto options = vekt::ShotOptions::Parse(argc, argv, &error);
     if (!options) {

@@ -5,6 +5,7 @@
 #include <cassert>
 #include <chrono>
 
+#include "platform/app/QuitSignals.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/AudioVoices.h"
@@ -115,6 +116,8 @@ void Application::Frame() {
     if (renderer_) renderer_->Render(physics_->InterpolationAlpha());
     InputSystem::EndFrame();
     scenes_->EndOfFrame();
+    // A quit signal takes effect between frames, so the frame under way is finished first.
+    if (QuitSignals::Received()) Quit();
 }
 
 void Application::StepFrames(int frames) {
@@ -139,6 +142,8 @@ void Application::StepSeconds(float realSeconds) {
 }
 
 int Application::Run() {
+    // The window's line on stderr said what is missing; looping on without it would show nothing, for good.
+    if (options_.openWindow && !renderer_) return 1;
     while (!quitRequested_) {
         Frame();
         // The faults were written out when the load failed; a game without its scene cannot go on.

@@ -41,6 +41,7 @@ public:
     void StepSeconds(float realSeconds);
 
     void Quit() { quitRequested_ = true; }
+    /// Asked for by Quit, by the window's close, or by SIGTERM or SIGINT once QuitSignals are installed.
     bool QuitRequested() const { return quitRequested_; }
     const ApplicationOptions& Options() const { return options_; }
     SceneManager& Scenes() { return *scenes_; }

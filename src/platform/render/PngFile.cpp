@@ -1,5 +1,13 @@
 #include "platform/render/PngFile.h"
 
+#include <errno.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
 #include <system_error>
 
 #include "platform/storage/Files.h"
@@ -40,13 +48,59 @@ std::optional<DecodedImage> ReadImageFile(const std::filesystem::path& path) {
     return DecodeImage(*bytes);
 }
 
+namespace {
+
+void AppendBytes(void* context, void* data, int size) {
+    auto& bytes = *static_cast<std::string*>(context);
+    bytes.append(static_cast<const char*>(data), static_cast<std::size_t>(size));
+}
+
+// Writes all of the bytes; false with errno set when the file system refuses any of them.
+bool WriteAll(int fd, const std::string& bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t written = write(fd, bytes.data() + done, bytes.size() - done);
+        if (written < 0 && errno == EINTR) continue;
+        if (written < 0) return false;
+        done += static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+}  // namespace
+
 bool WritePng(const std::filesystem::path& path, int width, int height, const unsigned char* rgbaBottomUp) {
+    const std::string name = PathToUtf8(path);
     if (path.has_parent_path()) {
         std::error_code ec;
         std::filesystem::create_directories(path.parent_path(), ec);
     }
     stbi_flip_vertically_on_write(1);
-    return stbi_write_png(PathToUtf8(path).c_str(), width, height, 4, rgbaBottomUp, width * 4) != 0;
+    std::string png;
+    if (stbi_write_png_to_func(AppendBytes, &png, width, height, 4, rgbaBottomUp, width * 4) == 0) {
+        std::fprintf(stderr, "vekt: cannot encode the picture %s\n", name.c_str());
+        return false;
+    }
+    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        std::fprintf(stderr, "vekt: cannot write the picture %s: %s\n", name.c_str(), std::strerror(errno));
+        return false;
+    }
+    // A full disk shows in a write or only in the close.
+    bool written = WriteAll(fd, png);
+    int error = written ? 0 : errno;
+    struct stat info {};
+    const bool regular = fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    if (close(fd) != 0 && written) {
+        written = false;
+        error = errno;
+    }
+    if (written) return true;
+    // What was written of it is no picture; a device given as the path is left alone.
+    if (regular) unlink(path.c_str());
+    std::fprintf(stderr, "vekt: cannot write the picture %s: %s%s\n", name.c_str(), std::strerror(error),
+                 regular ? " (the partial file is removed)" : "");
+    return false;
 }
 
 }  // namespace vekt

@@ -19,7 +19,8 @@ std::optional<DecodedImage> DecodeImage(std::string_view bytes);
 /// Reads and decodes a picture file; nullopt when it is missing or cannot be decoded.
 std::optional<DecodedImage> ReadImageFile(const std::filesystem::path& path);
 
-/// Writes RGBA pixels, rows bottom-up as GL reads them, as a PNG file; answers whether it could.
+/// Writes RGBA pixels, rows bottom-up as GL reads them, as a PNG file; answers whether it could. A file that could
+/// not be written whole is removed, and the reason goes to standard error.
 bool WritePng(const std::filesystem::path& path, int width, int height, const unsigned char* rgbaBottomUp);
 
 }  // namespace vekt

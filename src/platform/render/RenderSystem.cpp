@@ -107,9 +107,11 @@ bool RenderSystem::OpenWindow(const std::string& title, int width, int height) {
     s.videoStarted = true;
     bool es = false;
     if (!CreateWindowAndContext(title, width, height, false, s.window, s.context)) {
+        // The desktop attempt's reason is the one to give; the fallback's would overwrite it.
+        const std::string reason = SDL_GetError();
         es = true;
         if (!CreateWindowAndContext(title, width, height, true, s.window, s.context)) {
-            std::fprintf(stderr, "vekt: no OpenGL 3.3 or OpenGL ES 3.0 window: %s\n", SDL_GetError());
+            std::fprintf(stderr, "vekt: OpenGL 3.3 is not available: %s\n", reason.c_str());
             s.Close();
             return false;
         }
@@ -208,9 +210,7 @@ bool RenderSystem::SaveScreenshot(const std::filesystem::path& path) const {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
     // The frame is opaque on screen whatever blending left in its alpha.
     for (std::size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 255;
-    if (WritePng(path, width, height, pixels.data())) return true;
-    std::fprintf(stderr, "vekt: cannot write the screenshot %s\n", PathToUtf8(path).c_str());
-    return false;
+    return WritePng(path, width, height, pixels.data());
 }
 
 std::filesystem::path RenderSystem::SaveScreenshotToUserFolder() const {

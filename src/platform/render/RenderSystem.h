@@ -35,7 +35,8 @@ public:
     /// Draws the frame, bodies placed alpha of the way between their last two physics steps, and presents it.
     void Render(float alpha);
 
-    /// Writes the last frame drawn (overlays included) as a PNG; answers whether it could.
+    /// Writes the last frame drawn (overlays included) as a PNG; answers whether it could. A failed write says why
+    /// on stderr.
     bool SaveScreenshot(const std::filesystem::path& path) const;
     /// Saves a screenshot named by the time into screenshots/ of the per-user folder; answers its path or empty.
     std::filesystem::path SaveScreenshotToUserFolder() const;
