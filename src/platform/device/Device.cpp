@@ -9,7 +9,6 @@
 #include <cstring>
 
 #include "platform/app/Application.h"
-#include "platform/device/Screen.h"
 
 namespace vekt {
 
@@ -48,10 +47,7 @@ SDL_Haptic* Haptic() {
 
 DeviceOrientation Device::Orientation() {
     if (Platform() == RuntimePlatform::Android) return FromDisplay(SDL_GetDisplayOrientation(0));
-    const int w = Screen::Width();
-    const int h = Screen::Height();
-    if (w <= 0 || h <= 0) return DeviceOrientation::Unknown;
-    return h > w ? DeviceOrientation::Portrait : DeviceOrientation::LandscapeLeft;
+    return DeviceOrientation::Unknown;
 }
 
 void Device::Vibrate() {

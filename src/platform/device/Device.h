@@ -4,7 +4,7 @@
 
 namespace vekt {
 
-/// How the device is held. On desktop the window's shape stands for it: taller than wide is portrait.
+/// How the device is held. A desktop cannot tell: its screen's shape is Screen::CurrentOrientation().
 enum class DeviceOrientation { Unknown, Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight, FaceUp, FaceDown };
 
 enum class RuntimePlatform { LinuxDesktop, WindowsDesktop, Android, Other };

@@ -45,6 +45,8 @@ bool Input::GetMouseButtonUp(int button) {
 
 Vector2 Input::MousePosition() { return InputState::Current().mousePosition; }
 
+Vector2 Input::MouseScrollDelta() { return InputState::Current().scrollDelta; }
+
 int Input::TouchCount() { return static_cast<int>(InputState::Current().touches.size()); }
 
 Touch Input::GetTouch(int index) {
@@ -74,6 +76,8 @@ void Input::InjectMouse(Vector2 position, int button, bool down) {
     InjectMouse(position);
     InputState::Current().mouse[static_cast<std::size_t>(button)].Set(down);
 }
+
+void Input::InjectScroll(Vector2 steps) { InputState::Current().scrollDelta += steps; }
 
 void Input::InjectTouch(int fingerId, Vector2 position, TouchPhase phase) {
     Touch* touch = ActiveTouch(fingerId);

@@ -18,6 +18,9 @@ public:
     static bool GetMouseButtonDown(int button);
     static bool GetMouseButtonUp(int button);
     static Vector2 MousePosition();
+    /// Wheel steps this frame: Y positive away from the player, X positive to the right. Touchpad scrolling
+    /// arrives here too, in fractions of a step.
+    static Vector2 MouseScrollDelta();
 
     static int TouchCount();
     /// Touch index in [0, TouchCount()), in the order the fingers went down.
@@ -31,6 +34,8 @@ public:
     static void InjectMouse(Vector2 position);
     /// Moves the mouse, then presses (down) or releases a button there.
     static void InjectMouse(Vector2 position, int button, bool down);
+    /// Rolls the wheel by the given steps; steps add up within a frame.
+    static void InjectScroll(Vector2 steps);
     /// Puts a finger down (Began), moves it (Moved; Stationary keeps it) or lifts it (Ended, Canceled).
     static void InjectTouch(int fingerId, Vector2 position, TouchPhase phase);
     static void InjectKey(Key key, bool down);

@@ -22,6 +22,7 @@ struct InputState {
 
     std::array<ButtonEdges, Input::kMouseButtons> mouse{};
     Vector2 mousePosition;
+    Vector2 scrollDelta;  ///< Wheel steps this frame.
     std::vector<Touch> touches;  ///< In the order the fingers went down.
     std::array<ButtonEdges, kKeyCount> keys{};
 

@@ -80,6 +80,13 @@ bool HandleFinger(const SDL_TouchFingerEvent& e) {
     return true;
 }
 
+bool HandleWheel(const SDL_MouseWheelEvent& e) {
+    // Some systems report a natural-scrolling touchpad as flipped; the game wants the physical direction.
+    const float sign = e.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+    Input::InjectScroll(Vector2{e.preciseX, e.preciseY} * sign);
+    return true;
+}
+
 bool HandleKey(const SDL_KeyboardEvent& e) {
     if (e.repeat) return true;
     // The Android back key is the game's escape.
@@ -112,6 +119,8 @@ bool InputSystem::HandleEvent(const SDL_Event& event) {
             }
             return true;
         }
+        case SDL_MOUSEWHEEL:
+            return HandleWheel(event.wheel);
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP:
