@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "ambient/MusicListPlayer.h"
+#include "camera/OrbitTiltLimit.h"
 #include "camera/VirtualCameraManager.h"
 #include "game_flow/LevelOrder.h"
 #include "platform/audio/AudioSource.h"
@@ -339,6 +340,10 @@ void RudeRuruManager::TiltCamAroundTarget(float val) {
     GameObject* pivot = vcHolder.Get();
     if (!pivot) return;
     const Vector3 e = pivot->transform().localEulerAngles();
+    // A free tilt would take the camera under the floor or over the top, turning the picture upside down.
+    if (const VirtualCameraManager* cameras = vcManager.Get(); cameras && cameras->HasFollowOffset()) {
+        val = OrbitTiltLimit{camMinElevation, camMaxElevation}.Allowed(e, cameras->FollowOffset(), val);
+    }
     pivot->transform().SetLocalEulerAngles({e.x + val, e.y, e.z});
 }
 
@@ -365,6 +370,8 @@ VEKT_COMPONENT(RudeRuruManager) {
         .Field("counterBallOnColor", &M::counterBallOnColor)
         .Field("counterShakeOnColor", &M::counterShakeOnColor)
         .Field("vcManager", &M::vcManager)
+        .Field("camMinElevation", &M::camMinElevation)
+        .Field("camMaxElevation", &M::camMaxElevation)
         .Field("musicListPlayer", &M::musicListPlayer)
         .Field("rudeRuruSound", &M::rudeRuruSound)
         .Field("noBallSound", &M::noBallSound)
