@@ -52,6 +52,15 @@ DeviceOrientation Device::Orientation() {
 
 void Device::Vibrate() {
     if (SDL_Haptic* haptic = Haptic()) SDL_HapticRumblePlay(haptic, kVibrationStrength, kVibrationMilliseconds);
+    // Every game controller the input layer has open rumbles too.
+    if (!SDL_WasInit(SDL_INIT_GAMECONTROLLER)) return;
+    constexpr auto kMotor = static_cast<Uint16>(kVibrationStrength * 0xFFFF);
+    for (int i = 0; i < SDL_NumJoysticks(); ++i) {
+        if (!SDL_IsGameController(i)) continue;
+        if (SDL_GameController* pad = SDL_GameControllerFromInstanceID(SDL_JoystickGetDeviceInstanceID(i))) {
+            SDL_GameControllerRumble(pad, kMotor, kMotor, kVibrationMilliseconds);
+        }
+    }
 }
 
 bool Device::InternetReachable() {

@@ -13,7 +13,7 @@ enum class RuntimePlatform { LinuxDesktop, WindowsDesktop, Android, Other };
 class Device {
 public:
     static DeviceOrientation Orientation();
-    /// One short vibration where the device has a haptic motor; nothing otherwise.
+    /// One short vibration where the device has a haptic motor, and a rumble of every open game controller.
     static void Vibrate();
     /// A network interface other than loopback is up; nothing is contacted.
     static bool InternetReachable();

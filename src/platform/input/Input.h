@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Vector2.h"
+#include "platform/input/Gamepad.h"
 #include "platform/input/Key.h"
 #include "platform/input/Touch.h"
 
@@ -26,6 +27,13 @@ public:
     /// Touch index in [0, TouchCount()), in the order the fingers went down.
     static Touch GetTouch(int index);
 
+    /// Any controller's button, as for keys; controllers plugged in while the game runs count at once.
+    static bool GetGamepadButton(GamepadButton button);
+    static bool GetGamepadButtonDown(GamepadButton button);
+    static bool GetGamepadButtonUp(GamepadButton button);
+    /// The axis of the controller that moved it last.
+    static float GetGamepadAxis(GamepadAxis axis);
+
     static bool GetKey(Key key);
     static bool GetKeyDown(Key key);
     static bool GetKeyUp(Key key);
@@ -39,6 +47,8 @@ public:
     /// Puts a finger down (Began), moves it (Moved; Stationary keeps it) or lifts it (Ended, Canceled).
     static void InjectTouch(int fingerId, Vector2 position, TouchPhase phase);
     static void InjectKey(Key key, bool down);
+    static void InjectGamepadButton(GamepadButton button, bool down);
+    static void InjectGamepadAxis(GamepadAxis axis, float value);
 };
 
 }  // namespace vekt
