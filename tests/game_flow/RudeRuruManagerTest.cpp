@@ -287,8 +287,7 @@ TEST_F(GameFlowTest, TiltsStopBetweenTheElevationLimitsAndLeaveThePictureUpright
         EXPECT_GE(e, manager->camMinElevation - 0.01f) << step;
         EXPECT_LE(e, manager->camMaxElevation + 0.01f) << step;
         EXPECT_GT((cameraObject->transform().rotation() * Vector3::Up()).y, 0.0f) << "upright after " << step;
-        if (step > 0) EXPECT_NEAR(e, manager->camMaxElevation, 0.05f);
-        if (step < 0) EXPECT_NEAR(e, manager->camMinElevation, 0.05f);
+        EXPECT_NEAR(e, step > 0 ? manager->camMaxElevation : manager->camMinElevation, 0.05f) << step;
     }
 }
 
