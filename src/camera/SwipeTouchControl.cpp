@@ -30,8 +30,9 @@ bool SwipeTouchControl::IsOverOtherUIGameObject() const { return EventSystem::Is
 
 void SwipeTouchControl::TrackPressesOnControls() {
     const int touches = Input::TouchCount();
-    bool began = Input::GetMouseButtonDown(0);
-    bool released = Input::GetMouseButtonUp(0);
+    const bool mouse = touches == 0;
+    bool began = mouse && Input::GetMouseButtonDown(0);
+    bool released = mouse && Input::GetMouseButtonUp(0);
     if (touches == 1) {
         const TouchPhase phase = Input::GetTouch(0).phase;
         began = began || phase == TouchPhase::Began;
@@ -39,20 +40,23 @@ void SwipeTouchControl::TrackPressesOnControls() {
     }
     if (began) {
         pressBeganOnControl = IsOverOtherUIGameObject();
-    } else if (released || (touches == 0 && !Input::GetMouseButton(0))) {
+    } else if (released || (mouse && !Input::GetMouseButton(0))) {
         pressBeganOnControl = false;
     }
 }
 
 void SwipeTouchControl::GetSwipeMotionVector() {
-    if (Input::GetMouseButtonDown(0)) {
+    // The platform moves the mouse with the first finger; with fingers down only they count, or a pinch would
+    // swipe as well.
+    const int touches = Input::TouchCount();
+    const bool mouse = touches == 0;
+    if (mouse && Input::GetMouseButtonDown(0)) {
         isDragging = true;
         startTouchPosition = Input::MousePosition();
-    } else if (Input::GetMouseButtonUp(0)) {
+    } else if (mouse && Input::GetMouseButtonUp(0)) {
         isDragging = false;
         ResetSwipeChecking();
     }
-    const int touches = Input::TouchCount();
     if (touches == 1) {
         const Touch touch = Input::GetTouch(0);
         switch (touch.phase) {
@@ -73,7 +77,7 @@ void SwipeTouchControl::GetSwipeMotionVector() {
     if (!isDragging) return;
     if (touches == 1) {
         currentTouchPosition = Input::GetTouch(0).position;
-    } else if (Input::GetMouseButton(0)) {
+    } else if (mouse && Input::GetMouseButton(0)) {
         currentTouchPosition = Input::MousePosition();
     } else {
         return;

@@ -109,12 +109,16 @@ TEST_F(SwipeTest, ADragOverAButtonSkipsThoseFramesAndItsFirstStepBackMayBeTooFas
 }
 
 TEST_F(SwipeTest, TwoFingersOrAPausedControlMeasureNothing) {
+    // The platform presses and moves the mouse along with the first finger.
+    Input::InjectMouse({300, 1000}, 0, true);
     Touch(0, {300, 1000}, TouchPhase::Began);
     Touch(1, {700, 1000}, TouchPhase::Began);
+    Input::InjectMouse({320, 1000});
     Input::InjectTouch(0, {320, 1000}, TouchPhase::Moved);
     Touch(1, {720, 1000}, TouchPhase::Moved);
     EXPECT_EQ(raised, std::vector<std::string>{});
     Touch(1, {720, 1000}, TouchPhase::Ended);
+    Input::InjectMouse({320, 1000}, 0, false);
     Touch(0, {320, 1000}, TouchPhase::Ended);
 
     swipe().Pause();
