@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "ads/ShowInterstitialAds.h"
+#include "ads/ShowRewardBasedVideoAds.h"
 #include "ambient/MusicListPlayer.h"
 #include "camera/OrbitTiltLimit.h"
 #include "camera/VirtualCameraManager.h"
@@ -201,12 +203,21 @@ Routine RudeRuruManager::CheckAdvanceLevel(float delay) {
     shakeBonus = 0;
     // The game ends here when nothing was collected; without templates there is no level to go on to either.
     if (ballsCollected <= 0) {
-        if (MenuResults* results = menuResults.Get()) {
-            const std::string dateTime = WallClock::NowText();
-            results->ShowMenu(true);
-            results->SetResult(levelPlayed, accumulatedBalls, dateTime);
-            results->Refresh();
+        const std::string dateTime = WallClock::NowText();
+        ShowInterstitialAds* interstitial = interstitialGameEnded.Get();
+        if (!interstitial) {
+            ShowResults(dateTime);
+            co_return;
         }
+        interstitial->InterstitialAds_Completed.RemoveListener(resultsAfterInterstitial);
+        resultsAfterInterstitial = interstitial->InterstitialAds_Completed.AddListener(*this, [this, dateTime] {
+            if (ShowInterstitialAds* shown = interstitialGameEnded.Get()) {
+                shown->InterstitialAds_Completed.RemoveListener(resultsAfterInterstitial);
+            }
+            resultsAfterInterstitial = 0;
+            ShowResults(dateTime);
+        });
+        interstitial->Show();
         co_return;
     }
     if (dcsTempalteList.empty()) co_return;
@@ -245,15 +256,16 @@ void RudeRuruManager::ConfirmAddBalls() {
         bonusBallCountRequested + ballsDetained > ballCountersLimit) {
         return;
     }
-    // No advertising system ships yet, so a confirmed request is granted at once.
     Confirm("CONFIRM_TITLE_ADD_BALLS", "Add Balls", "MESSAGE_CONFIRM_ADD_BALLS",
-            "Watch an advertisement and get some bonus balls?", [this] { AddBalls(-1); });
+            "Watch an advertisement and get some bonus balls?",
+            [this] { ShowRewarded(rbvAddBalls, [this] { AddBalls(-1); }); });
 }
 
 void RudeRuruManager::ConfirmAddShakes() {
     if (bonusShakeCountRequested + shakeCount > shakeCounterLimit) return;
     Confirm("CONFIRM_TITLE_ADD_SHAKES", "Add Shakes", "MESSAGE_CONFIRM_ADD_SHAKES",
-            "Watch an advertisement and get some bonus shakes?", [this] { AddShakes(-1); });
+            "Watch an advertisement and get some bonus shakes?",
+            [this] { ShowRewarded(rbvAddShakes, [this] { AddShakes(-1); }); });
 }
 
 void RudeRuruManager::Confirm(const char* titleKey, const char* title, const char* messageKey, const char* message,
@@ -265,6 +277,25 @@ void RudeRuruManager::Confirm(const char* titleKey, const char* title, const cha
     dialog->Yes_Clicked.RemoveAllListeners();
     dialog->Yes_Clicked.AddListener(*this, std::move(reward));
     dialog->ShowMenu(true);
+}
+
+void RudeRuruManager::ShowRewarded(const Ref<ShowRewardBasedVideoAds>& placement,
+                                   const std::function<void()>& grant) {
+    ShowRewardBasedVideoAds* ad = placement.Get();
+    if (!ad) {
+        grant();
+        return;
+    }
+    paused = true;
+    ad->Show();
+}
+
+void RudeRuruManager::ShowResults(const std::string& dateTime) {
+    if (MenuResults* results = menuResults.Get()) {
+        results->ShowMenu(true);
+        results->SetResult(levelPlayed, accumulatedBalls, dateTime);
+        results->Refresh();
+    }
 }
 
 void RudeRuruManager::SetMusic(bool tgt) {
@@ -382,6 +413,8 @@ VEKT_COMPONENT(RudeRuruManager) {
         .Field("noMoreMoveSound", &M::noMoreMoveSound)
         .Field("completionSound", &M::completionSound)
         .Field("bonusSound", &M::bonusSound)
+        .Field("rbvAddBalls", &M::rbvAddBalls)
+        .Field("rbvAddShakes", &M::rbvAddShakes)
         .Field("menuGameTypeSelection", &M::menuGameTypeSelection)
         .Field("menuSelectScene", &M::menuSelectScene)
         .Field("menuReadyToStart", &M::menuReadyToStart)
@@ -389,6 +422,7 @@ VEKT_COMPONENT(RudeRuruManager) {
         .Field("menuResults", &M::menuResults)
         .Field("menuConfirmation", &M::menuConfirmation)
         .Field("fillerSize", &M::fillerSize)
+        .Field("interstitialGameEnded", &M::interstitialGameEnded)
         .Field("LevelFinished", &M::LevelFinished)
         .Method("StartNewGame", &M::StartNewGame, -1)
         .Method("SetSelectedGameType", &M::SetSelectedGameType)
@@ -404,6 +438,7 @@ VEKT_COMPONENT(RudeRuruManager) {
         .Method("Restart", &M::Restart)
         .Method("SetMusic", &M::SetMusic)
         .Method("SetVibration", &M::SetVibration)
+        .Method("AssignDropperContainerSet", &M::AssignDropperContainerSet)
         .Method("RotateCamAroundTarget", &M::RotateCamAroundTarget)
         .Method("TiltCamAroundTarget", &M::TiltCamAroundTarget);
 }

@@ -27,6 +27,8 @@ class MenuReadyToStart;
 class MenuResults;
 class MenuSelectScene;
 class MusicListPlayer;
+class ShowInterstitialAds;
+class ShowRewardBasedVideoAds;
 class VirtualCameraManager;
 
 /// Runs a game from the choice of game type to its end: owns the ball and shake stocks, counts what the installed
@@ -68,6 +70,10 @@ public:
     std::shared_ptr<const AudioClip> noMoreMoveSound;
     std::shared_ptr<const AudioClip> completionSound;
     std::shared_ptr<const AudioClip> bonusSound;
+    /// The rewarded advertisement a confirmed bonus request shows; without it the bonus comes at once. The scene
+    /// binds its reward to AddBalls (or AddShakes) and Resume, and its close to Resume.
+    Ref<ShowRewardBasedVideoAds> rbvAddBalls;
+    Ref<ShowRewardBasedVideoAds> rbvAddShakes;
     Ref<MenuGameTypeSelection> menuGameTypeSelection;
     Ref<MenuSelectScene> menuSelectScene;
     Ref<MenuReadyToStart> menuReadyToStart;
@@ -75,6 +81,8 @@ public:
     Ref<MenuResults> menuResults;
     Ref<MenuConfirmation> menuConfirmation;
     Ref<BouncingFiller> fillerSize;  ///< The bar whose value sizes the next ball.
+    /// Shown when a game ends; the results menu opens once it completes (at once without it).
+    Ref<ShowInterstitialAds> interstitialGameEnded;
     /// Raised when the wait after a completion is over, before the game moves on or ends; the counters still
     /// hold the finished level.
     Signal<> LevelFinished;
@@ -156,6 +164,9 @@ private:
     void Confirm(const char* titleKey, const char* title, const char* messageKey, const char* message,
                  std::function<void()> reward);
     void PlayOnce(const std::shared_ptr<const AudioClip>& clip);
+    /// Pauses play and shows the rewarded advertisement, or grants the bonus when there is none.
+    void ShowRewarded(const Ref<ShowRewardBasedVideoAds>& placement, const std::function<void()>& grant);
+    void ShowResults(const std::string& dateTime);
 
     WallClock::TimePoint startTime{};
     int accumulatedBalls = 0;
@@ -179,6 +190,7 @@ private:
     Ref<DropperContainerSet> dropperContainerSet;
     Ref<GameObject> vcHolder;
     RoutineHandle advancement;  ///< The wait after the latest completion.
+    Signal<>::ListenerId resultsAfterInterstitial = 0;  ///< On interstitialGameEnded while it shows.
 };
 
 }  // namespace vekt

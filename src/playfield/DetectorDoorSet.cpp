@@ -7,10 +7,10 @@
 namespace vekt {
 
 void FieldCodec<DetectorDoorSet>::Read(const Json& j, DetectorDoorSet& out, LoadContext& ctx,
-                                       const std::string& where) {
+                                       const Location& where) {
     if (!j.is_object()) return ctx.Error(where, "expected an object");
     for (const auto& [key, value] : j.items()) {
-        const std::string at = where + "/" + key;
+        const Location at = where / key;
         if (key == "overflowDetector") {
             FieldCodec<Ref<OverflowDetector>>::Read(value, out.overflowDetector, ctx, at);
         } else if (key == "doorList") {

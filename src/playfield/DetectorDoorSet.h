@@ -18,7 +18,7 @@ struct DetectorDoorSet {
 
 template <>
 struct FieldCodec<DetectorDoorSet> {
-    static void Read(const Json& j, DetectorDoorSet& out, LoadContext& ctx, const std::string& where);
+    static void Read(const Json& j, DetectorDoorSet& out, LoadContext& ctx, const Location& where);
 };
 
 }  // namespace vekt

@@ -5,10 +5,10 @@
 namespace vekt {
 
 void FieldCodec<DropItemConfigSet>::Read(const Json& j, DropItemConfigSet& out, LoadContext& ctx,
-                                         const std::string& where) {
+                                         const Location& where) {
     if (!j.is_object()) return ctx.Error(where, "expected an object");
     for (const auto& [key, value] : j.items()) {
-        const std::string at = where + "/" + key;
+        const Location at = where / key;
         if (key == "template") {
             FieldCodec<Prefab>::Read(value, out.itemTemplate, ctx, at);
         } else if (key == "materialList") {

@@ -27,7 +27,7 @@ struct DropItemConfigSet {
 
 template <>
 struct FieldCodec<DropItemConfigSet> {
-    static void Read(const Json& j, DropItemConfigSet& out, LoadContext& ctx, const std::string& where);
+    static void Read(const Json& j, DropItemConfigSet& out, LoadContext& ctx, const Location& where);
 };
 
 }  // namespace vekt

@@ -18,7 +18,7 @@ struct MinMax {
 /// Written as [min, max] or {"min": .., "max": ..}.
 template <>
 struct FieldCodec<MinMax> {
-    static void Read(const Json& j, MinMax& out, LoadContext& ctx, const std::string& where);
+    static void Read(const Json& j, MinMax& out, LoadContext& ctx, const Location& where);
 };
 
 }  // namespace vekt

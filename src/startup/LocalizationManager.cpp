@@ -1,10 +1,15 @@
 #include "startup/LocalizationManager.h"
 
+#include <cstdio>
+#include <iterator>
+#include <utility>
+
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Folders.h"
 #include "platform/storage/PreferenceStore.h"
 #include "platform/storage/WebRequest.h"
+#include "platform/widgets/LineBreaks.h"
 #include "startup/LocalizationData.h"
 
 namespace vekt {
@@ -22,40 +27,72 @@ void LocalizationManager::Awake() {
     }
 }
 
-void LocalizationManager::LoadLocalizedText(const std::string& fileName) {
+void LocalizationManager::LoadLocalizedText(const std::string& fileName,
+                                            const std::string& fallbackFileName) {
     // A load still under way would otherwise fill the new table with the old file.
     StopAllRoutines();
     jsonLoaded = false;
     jsonParsed = false;
     isReady = false;
     localizedText.emplace();
+    fallbackFileName_ = fallbackFileName == fileName ? std::string() : fallbackFileName;
+    usingFallback_ = false;
+    if (!BeginLoad(fileName)) {
+        BecomeReady();
+        return;
+    }
+    StartRoutine(WaitParsing());
+}
+
+bool LocalizationManager::BeginLoad(const std::string& fileName) {
     const std::string path =
         IsUrl(fileName) ? fileName : PathToUtf8(PathCombine(DataFolder(), PathFromUtf8(fileName)));
     if (!IsUrl(path) && !FileExists(PathFromUtf8(path))) {
-        isReady = true;
-        return;
+        const std::string next = ReportFailure(path, "is missing");
+        return !next.empty() && BeginLoad(next);
     }
+    loadingPath_ = path;
+    loadFailure_.clear();
+    jsonLoaded = false;
     StartRoutine(LoadJSON(path));
     StartRoutine(WaitAndParseJSON());
-    StartRoutine(WaitParsing());
+    return true;
+}
+
+std::string LocalizationManager::ReportFailure(const std::string& path, const std::string& what) {
+    std::string next = std::exchange(fallbackFileName_, std::string());
+    usingFallback_ = usingFallback_ || !next.empty();
+    const std::string instead = next.empty() ? std::string() : "; using " + next + " instead";
+    std::fprintf(stderr, "vekt: language file %s %s%s\n", path.c_str(), what.c_str(), instead.c_str());
+    return next;
 }
 
 Routine LocalizationManager::LoadJSON(std::string path) {
     if (IsUrl(path)) {
         const auto request = WebRequest::Get(path);
         while (!request->IsDone()) co_await NextFrame{};
-        // A failed request reads as a missing file: an empty table.
         dataAsJson = request->Succeeded() ? request->Text() : std::string();
+        if (!request->Succeeded()) loadFailure_ = "could not be fetched (" + request->Error() + ")";
+    } else if (std::optional<std::string> text = ReadTextFile(PathFromUtf8(path))) {
+        dataAsJson = std::move(*text);
     } else {
-        dataAsJson = ReadTextFile(PathFromUtf8(path)).value_or(std::string());
+        dataAsJson.clear();
+        loadFailure_ = "cannot be read";
     }
     jsonLoaded = true;
 }
 
 Routine LocalizationManager::WaitAndParseJSON() {
     while (!jsonLoaded) co_await NextFrame{};
+    std::string failure = loadFailure_;
     LocalizationData data;
-    LocalizationData::Parse(dataAsJson, data);
+    if (failure.empty() && !LocalizationData::Parse(dataAsJson, data, &failure))
+        failure = "is damaged: " + failure;
+    if (!failure.empty()) {
+        // The fallback's own routines take over; the waiting WaitParsing sees them finish.
+        if (const std::string next = ReportFailure(loadingPath_, failure); !next.empty() && BeginLoad(next))
+            co_return;
+    }
     for (LocalizationItem& item : data.items)
         localizedText->emplace(std::move(item.key), std::move(item.value));
     jsonParsed = true;
@@ -63,6 +100,14 @@ Routine LocalizationManager::WaitAndParseJSON() {
 
 Routine LocalizationManager::WaitParsing() {
     while (!jsonParsed) co_await NextFrame{};
+    BecomeReady();
+}
+
+void LocalizationManager::BecomeReady() {
+    // Lines break by the rules of the language shown; the fallback is English.
+    static const char* const kLanguageTags[] = {"en", "zh", "ja"};
+    const bool known = languageIndex >= 0 && languageIndex < static_cast<int>(std::size(kLanguageTags));
+    LineBreaks::SetLanguage(usingFallback_ || !known ? "en" : kLanguageTags[languageIndex]);
     isReady = true;
 }
 

@@ -32,8 +32,9 @@ class LocalizationManager : public Component {
 
     /// Begins loading a language file from the data folder (a file name; a whole URL is used as it stands).
     /// A local file is ready before this returns; one behind a URL a few frames after its request completes.
-    /// A file that is missing, unreadable or malformed gives an empty table.
-    void LoadLocalizedText(const std::string& fileName);
+    /// A file that is missing, unreadable or malformed is named in one line on standard error; then the
+    /// fallback file is loaded in its place when one is given, else the table stays empty.
+    void LoadLocalizedText(const std::string& fileName, const std::string& fallbackFileName = {});
     bool GetIsReady() const { return isReady; }
     /// The text for key, or key itself when the table lacks it.
     std::string GetLocalizedValue(const std::string& key) const;
@@ -48,9 +49,20 @@ class LocalizationManager : public Component {
     static void ClearLanguagePrefs();
 
   private:
+    /// Starts reading a file, or the fallback when it is missing; false when there is nothing to read.
+    bool BeginLoad(const std::string& fileName);
+    /// Writes the line that names the file and its fault; answers the fallback still to try, if any.
+    std::string ReportFailure(const std::string& path, const std::string& what);
     Routine LoadJSON(std::string path);
     Routine WaitAndParseJSON();
     Routine WaitParsing();
+    /// Sets the ready flag, and the line-breaking rules to the language of the texts now held.
+    void BecomeReady();
+
+    std::string fallbackFileName_;  ///< Tried once, when the file asked for fails.
+    std::string loadingPath_;
+    std::string loadFailure_;
+    bool usingFallback_ = false;  ///< Why the file being read could not be read; empty when it was.
 };
 
 }  // namespace vekt

@@ -61,7 +61,9 @@ void StartUpManager::LoadLanguageData() {
     if (!table) return;
     if (!loadingLocalizedLang) {
         table->SetLanuageIndex(retrievedScreenLang);
-        table->LoadLocalizedText(langJSONFiles[static_cast<std::size_t>(retrievedScreenLang)]);
+        // The first file is English, shown when the chosen language's file fails.
+        table->LoadLocalizedText(langJSONFiles[static_cast<std::size_t>(retrievedScreenLang)],
+                                 langJSONFiles[0]);
         loadingLocalizedLang = true;
     } else if (table->GetIsReady()) {
         SceneManager::LoadScene(sceneToLoad);

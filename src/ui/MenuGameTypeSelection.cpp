@@ -1,5 +1,6 @@
 #include "ui/MenuGameTypeSelection.h"
 
+#include "ads/ShowBannerAds.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/widgets/Button.h"
 
@@ -27,9 +28,12 @@ void MenuGameTypeSelection::Choose(GameType type) {
 
 void MenuGameTypeSelection::ShowMenu(bool tgt) {
     MenuUserInterface::ShowMenu(tgt);
+    ShowBannerAds* banner = bannerGameTypeSelection.Get();
     if (tgt) {
+        if (banner) banner->Resume();
         clockStop.Take();
     } else {
+        if (banner) banner->Pause();
         clockStop.Release();
     }
 }
@@ -50,6 +54,7 @@ VEKT_COMPONENT(MenuGameTypeSelection) {
         .Field("btnRandomized", &MenuGameTypeSelection::btnRandomized)
         .Field("btnSingleSelection", &MenuGameTypeSelection::btnSingleSelection)
         .Field("menuSelectScene", &MenuGameTypeSelection::menuSelectScene)
+        .Field("bannerGameTypeSelection", &MenuGameTypeSelection::bannerGameTypeSelection)
         .Field("GameTypeSelected", &MenuGameTypeSelection::GameTypeSelected)
         .Method("SetGameType", static_cast<void (MenuGameTypeSelection::*)(int)>(&MenuGameTypeSelection::SetGameType));
 }

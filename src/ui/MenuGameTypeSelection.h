@@ -9,6 +9,7 @@
 namespace vekt {
 
 class Button;
+class ShowBannerAds;
 
 /// Asks how to play: levels in order, in random order, or from one chosen level.
 class MenuGameTypeSelection : public MenuUserInterface {
@@ -26,6 +27,7 @@ public:
     Ref<Button> btnRandomized;
     Ref<Button> btnSingleSelection;
     Ref<MenuSelectScene> menuSelectScene;
+    Ref<ShowBannerAds> bannerGameTypeSelection;  ///< Resumed while the menu is shown.
     Signal<> GameTypeSelected;
     GameType gameType = GameType::Undefined;
     ClockStop clockStop;  ///< Held while the menu is shown.

@@ -5,6 +5,7 @@
 
 namespace vekt {
 
+class ShowBannerAds;
 class Text;
 class Toggle;
 
@@ -15,6 +16,7 @@ public:
     void Update() override;
     void ShowMenu(bool tgt = true) override;
 
+    Ref<ShowBannerAds> bannerPause;  ///< Resumed while the menu is shown.
     Ref<Text> txtVersion;
     Ref<Text> txtDateTime;
     Ref<Toggle> tglClearSavedLangPrefOnExit;  ///< Required: switched off at every opening.

@@ -1,5 +1,6 @@
 #include "ui/MenuReadyToStart.h"
 
+#include "ads/ShowBannerAds.h"
 #include "platform/core/TextFormat.h"
 #include "platform/device/Device.h"
 #include "platform/scene/ComponentRegistry.h"
@@ -45,6 +46,13 @@ void MenuReadyToStart::SetBonus(int creditedBalls, int creditedShakes) {
 
 void MenuReadyToStart::ShowMenu(bool tgt) {
     MenuUserInterface::ShowMenu(tgt);
+    if (ShowBannerAds* banner = bannerReadyToStart.Get()) {
+        if (!tgt) {
+            banner->Pause();
+            return;
+        }
+        banner->Resume();
+    }
     if (!tgt) return;
     Flash(txtBallsCredited, tcscBallsCredited);
     Flash(txtShakesCredited, tcscShakesCredited);
@@ -57,6 +65,7 @@ void MenuReadyToStart::Flash(const Ref<Text>& text, const Ref<TextColorSizeContr
 
 VEKT_COMPONENT(MenuReadyToStart) {
     t.Base<MenuUserInterface>()
+        .Field("bannerReadyToStart", &MenuReadyToStart::bannerReadyToStart)
         .Field("txtSceneName", &MenuReadyToStart::txtSceneName)
         .Field("txtVersion", &MenuReadyToStart::txtVersion)
         .Field("txtBallsCarriedOver", &MenuReadyToStart::txtBallsCarriedOver)

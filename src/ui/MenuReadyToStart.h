@@ -7,6 +7,7 @@
 namespace vekt {
 
 class Button;
+class ShowBannerAds;
 class Text;
 class TextColorSizeController;
 
@@ -21,6 +22,7 @@ public:
     void SetBallsCarriedOver(int value);
     void SetBonus(int creditedBalls = 0, int creditedShakes = 0);
 
+    Ref<ShowBannerAds> bannerReadyToStart;  ///< Resumed while the menu is shown.
     Ref<Text> txtSceneName;
     Ref<Text> txtVersion;
     Ref<Text> txtBallsCarriedOver;

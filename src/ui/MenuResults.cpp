@@ -1,5 +1,6 @@
 #include "ui/MenuResults.h"
 
+#include "ads/ShowBannerAds.h"
 #include "platform/core/TextFormat.h"
 #include "platform/core/WallClock.h"
 #include "platform/scene/ComponentRegistry.h"
@@ -29,6 +30,13 @@ void MenuResults::Awake() {
 void MenuResults::ShowMenu(bool tgt) {
     if (tgt == IsShown()) return;
     MenuUserInterface::ShowMenu(tgt);
+    if (ShowBannerAds* banner = bannerResults.Get()) {
+        if (tgt) {
+            banner->Resume();
+        } else {
+            banner->Pause();
+        }
+    }
     if (tgt) {
         if (Text* text = txtDateTime.Get(); text && text->GetText().empty()) text->SetText(WallClock::NowText());
         originalTimScale = Time::TimeScale();
@@ -83,6 +91,7 @@ void MenuResults::Refresh() {
 
 VEKT_COMPONENT(MenuResults) {
     t.Base<MenuUserInterface>()
+        .Field("bannerResults", &MenuResults::bannerResults)
         .Field("scoreRudeRuruByBallsCollected", &MenuResults::scoreRudeRuruByBallsCollected)
         .Field("scoreRudeRuruByLevelsPlayed", &MenuResults::scoreRudeRuruByLevelsPlayed)
         .Field("txtResultMessage", &MenuResults::txtResultMessage)

@@ -7,6 +7,7 @@
 namespace vekt {
 
 class ScoreRudeRuru;
+class ShowBannerAds;
 class Text;
 
 /// The end of a game: the result sentence, its date, both records boards and the top three by balls collected.
@@ -20,6 +21,7 @@ public:
     void SetResultDateTime(const std::string& value);
     void Refresh();
 
+    Ref<ShowBannerAds> bannerResults;  ///< Resumed while the menu is shown.
     Ref<ScoreRudeRuru> scoreRudeRuruByBallsCollected;
     Ref<ScoreRudeRuru> scoreRudeRuruByLevelsPlayed;
     Ref<Text> txtResultMessage;

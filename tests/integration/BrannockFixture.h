@@ -1,6 +1,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -62,6 +63,20 @@ protected:
         return done;
     }
 
+    /// Lets the rewarded advertisement a confirmed bonus request put up run to its end on real time.
+    void WatchRewardedAd() {
+        ASSERT_TRUE(app.Scenes().Find("Ads/Rewarded")->activeInHierarchy());
+        app.StepSeconds(5.1f);
+        ASSERT_FALSE(app.Scenes().Find("Ads/Rewarded")->activeInHierarchy());
+    }
+    /// Closes the interstitial that comes up when a game ends, as a player does with its close button.
+    void CloseInterstitial(int maxFrames) {
+        ASSERT_TRUE(app.StepUntil([&] { return app.Scenes().Find("Ads/Interstitial")->activeInHierarchy(); },
+                                  maxFrames));
+        app.Frame();
+        ASSERT_TRUE(Widgets::Click("Ads/Interstitial/Close"));
+    }
+
     static ApplicationOptions Options() {
         ApplicationOptions options;
         options.seed = 2024;
@@ -74,7 +89,7 @@ protected:
     static std::filesystem::path PreferenceFile() {
         return std::filesystem::temp_directory_path() /
                (std::string("vekt-brannock-") + ::testing::UnitTest::GetInstance()->current_test_info()->name() +
-                ".sqlite3");
+                "-" + std::to_string(getpid()) + ".sqlite3");
     }
 
     Application app{Options()};

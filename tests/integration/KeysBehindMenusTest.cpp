@@ -78,6 +78,7 @@ TEST_F(KeysBehindMenusTest, EscapeOpensAndClosesThePauseMenuButNeverBehindTheDia
     Press(Key::Escape);
     EXPECT_FALSE(Shown("PauseMenu"));
     ASSERT_TRUE(Widgets::Click("Interface/ConfirmDialog/Panel/BtnYes"));
+    WatchRewardedAd();
     EXPECT_EQ(manager->BallCount(), stock + manager->bonusBallCountRequested);
     EXPECT_TRUE(ClockRuns());
 

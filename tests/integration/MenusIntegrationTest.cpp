@@ -28,7 +28,9 @@ TEST_F(BrannockTest, AWholeGameRunsFromTheGameTypeMenuToTheResultsAndTheRecords)
     for (int b = 0; b < manager->BallCount(); ++b) Set().ItemDropped.Invoke();
     auto* results = Find<MenuResults>(app, kUi + "ResultsMenu");
     ASSERT_NE(results, nullptr);
-    ASSERT_TRUE(app.StepUntil([&] { return results->IsShown(); }, 60 * 60));
+    // The interstitial comes first; the results open once it is closed.
+    CloseInterstitial(60 * 60);
+    EXPECT_TRUE(results->IsShown());
     app.Frame();
     const std::string message = Find<Text>(app, kUi + "ResultsMenu/Panel/ResultMessage")->GetText();
     // Each number stands beside the thing it counts.
@@ -84,6 +86,7 @@ TEST_F(BrannockTest, TheDialogGrantsBonusBallsOnYesAndRefusesOverLimitRequests) 
     app.Frame();
     ASSERT_TRUE(Widgets::Click(kUi + "ConfirmDialog/Panel/BtnYes"));
     EXPECT_FALSE(dialog->IsShown());
+    WatchRewardedAd();
     EXPECT_EQ(manager->BallCount(), stock + manager->bonusBallCountRequested);
     EXPECT_FALSE(Time::IsStopped());
 
@@ -101,11 +104,13 @@ TEST_F(BrannockTest, OfTwoBonusRequestsInARowTheYesButtonGrantsOnlyTheLatest) {
     ASSERT_TRUE(Widgets::Click(kUi + "Controls/BonusShakesButton"));
     app.Frame();
     ASSERT_TRUE(Widgets::Click(kUi + "ConfirmDialog/Panel/BtnYes"));
+    WatchRewardedAd();
     EXPECT_EQ(manager->BallCount(), balls);
     EXPECT_EQ(manager->ShakeCount(), shakes + manager->bonusShakeCountRequested);
 
     ASSERT_TRUE(Widgets::Click(kUi + "Controls/BonusBallsButton"));
     ASSERT_TRUE(Widgets::Click(kUi + "ConfirmDialog/Panel/BtnYes"));
+    WatchRewardedAd();
     EXPECT_EQ(manager->BallCount(), balls + manager->bonusBallCountRequested);
     EXPECT_EQ(manager->ShakeCount(), shakes + manager->bonusShakeCountRequested);
 }

@@ -92,6 +92,19 @@ protected:
         }
         return false;
     }
+    /// Ends a game with nothing collected: the interstitial comes up first.
+    void EndGameUnplayed() {
+        manager->startingBallCount = 1;
+        manager->startingShakeCount = 0;
+        manager->delayBeforeNormalAdvancement = 0.2f;
+        StartSequentialGame();
+        // The one ball never reaches the collector and no shake is left.
+        manager->CurrentDropperContainerSet()->ItemDropped.Invoke();
+    }
+    bool Shown(const std::string& path) {
+        GameObject* object = app->Scenes().Find(path);
+        return object && object->activeInHierarchy();
+    }
     void StartSequentialGame() {
         ASSERT_TRUE(ClickWhenShown(kUi + "GameTypeMenu/Panel/BtnSequential"));
         ASSERT_TRUE(ClickWhenShown(kUi + "ReadyMenu/Panel/BtnStart"));
@@ -196,12 +209,8 @@ TEST_P(GameScreensTest, ALevelInPlayShowsItsContainerBallsAndCounters) {
 
 // A level ended with nothing collected ends the game on the results screen, its captions readable.
 TEST_P(GameScreensTest, TheResultsShowTheirCaptions) {
-    manager->startingBallCount = 1;
-    manager->startingShakeCount = 0;
-    manager->delayBeforeNormalAdvancement = 0.2f;
-    StartSequentialGame();
-    // The one ball never reaches the collector and no shake is left.
-    manager->CurrentDropperContainerSet()->ItemDropped.Invoke();
+    EndGameUnplayed();
+    ASSERT_TRUE(ClickWhenShown("Ads/Interstitial/Close"));
     auto* results = app->Scenes().Find(kUi + "ResultsMenu")->GetComponent<MenuResults>();
     ASSERT_TRUE(app->StepUntil([&] { return results->IsShown(); }, 120));
     app->StepFrames(2);
@@ -211,6 +220,47 @@ TEST_P(GameScreensTest, TheResultsShowTheirCaptions) {
                                 "ResultsMenu/Panel/Header/Col1", "ResultsMenu/Panel/BtnRestart/Label"}) {
         ExpectCaption(p, caption);
     }
+}
+
+// The game type menu with the house banner along the top edge, clear of the menu's panel.
+TEST_P(GameScreensTest, TheGameTypeMenuShowsTheBannerAboveItsPanel) {
+    ASSERT_TRUE(app->StepUntil([&] { return Shown("Ads/Banner"); }, 3 * 60));
+    app->StepFrames(2);
+    const Picture p = Shoot("game-type-menu-banner");
+    ExpectDrawn(p);
+    const CanvasRect banner = app->Scenes().Find("Ads/Banner")->GetComponent<RectTransform>()->ScreenRect();
+    const CanvasRect panel =
+        app->Scenes().Find(kUi + "GameTypeMenu/Panel")->GetComponent<RectTransform>()->ScreenRect();
+    EXPECT_GT(banner.width(), GetParam().width * 0.4f);
+    EXPECT_GE(banner.min.y, panel.max.y) << shotPath;
+    // The card's amber frame and badges, not the dimmed backdrop.
+    EXPECT_GT(p.Share(banner, [](const float* rgb) { return Luminance(rgb) > 0.5f; }), 0.05f) << shotPath;
+    ExpectCaption(p, "GameTypeMenu/Panel/Title");
+}
+
+// A confirmed bonus request: the rewarded advertisement covers the screen with its count-down.
+TEST_P(GameScreensTest, TheRewardedAdCoversTheScreenWithItsCountDown) {
+    StartSequentialGame();
+    ASSERT_TRUE(ClickWhenShown(kUi + "Controls/BonusShakesButton"));
+    ASSERT_TRUE(ClickWhenShown(kUi + "ConfirmDialog/Panel/BtnYes"));
+    app->StepSeconds(1.0f);
+    ASSERT_TRUE(Shown("Ads/Rewarded"));
+    const Picture p = Shoot("rewarded-ad");
+    ExpectDrawn(p);
+    const CanvasRect plate =
+        app->Scenes().Find("Ads/Rewarded/CountdownPlate")->GetComponent<RectTransform>()->ScreenRect();
+    const float light = p.Share(plate, [](const float* rgb) { return Luminance(rgb) > 0.6f; });
+    EXPECT_GT(light, 0.02f) << shotPath;
+}
+
+// The interstitial between a game and its results.
+TEST_P(GameScreensTest, TheInterstitialComesBetweenTheGameAndItsResults) {
+    EndGameUnplayed();
+    ASSERT_TRUE(app->StepUntil([&] { return Shown("Ads/Interstitial"); }, 120));
+    app->StepFrames(2);
+    EXPECT_FALSE(Shown(kUi + "ResultsMenu"));
+    const Picture p = Shoot("interstitial");
+    ExpectDrawn(p);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, GameScreensTest,

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
+
 #include "StartupFixture.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/storage/LoopbackServer.h"
@@ -21,6 +23,15 @@ std::string HttpResponse(const std::string& status, const std::string& body) {
     return "HTTP/1.1 " + status +
            "\r\nContent-Type: application/json\r\nContent-Length: " + std::to_string(body.size()) +
            "\r\nConnection: close\r\n\r\n" + body;
+}
+
+/// How many of the manager's own lines stderr holds; the web layer writes lines of its own.
+std::ptrdiff_t LanguageFileLines(const std::string& said) {
+    std::ptrdiff_t n = 0;
+    for (std::size_t at = said.find("language file "); at != std::string::npos;
+         at = said.find("language file ", at + 1))
+        ++n;
+    return n;
 }
 
 void ExpectEmptyTable(const LocalizationManager& manager) {
@@ -48,7 +59,7 @@ TEST_F(LocalizationManagerTest, LocalFileIsReadyAtOnceWithExactKeysAndUnfilledPl
     EXPECT_EQ(manager->GetLocalizedValue("ZH"), "中文");
 }
 
-TEST_F(LocalizationManagerTest, BadFilesGiveAnEmptyTableAndStillBecomeReady) {
+TEST_F(LocalizationManagerTest, BadFilesGiveAnEmptyTableAndOneLineNamingTheFileAndTheFault) {
     std::string deep = "{\"items\":[],\"x\":";
     for (int i = 0; i < 200; ++i) deep += "[";
     for (int i = 0; i < 200; ++i) deep += "]";
@@ -56,36 +67,86 @@ TEST_F(LocalizationManagerTest, BadFilesGiveAnEmptyTableAndStillBecomeReady) {
     const struct Case {
         const char* name;
         std::string text;
+        const char* fault;  // nullptr: a sound file, nothing to say
     } cases[] = {
-        {"empty", ""},
-        {"not JSON", "{\"items\": [ {\"key\": \"Title\""},
-        {"root is a list", "[{\"key\":\"Title\",\"value\":\"x\"}]"},
-        {"no items", "{\"other\":[]}"},
-        {"items not a list", "{\"items\":{\"key\":\"Title\",\"value\":\"x\"}}"},
-        {"item not an object", "{\"items\":[{\"key\":\"Title\",\"value\":\"x\"},3]}"},
-        {"value is a number",
-         "{\"items\":[{\"key\":\"Title\",\"value\":\"x\"},{\"key\":\"B\",\"value\":3}]}"},
-        {"key is null", "{\"items\":[{\"key\":\"Title\",\"value\":\"x\"},{\"key\":null,\"value\":\"y\"}]}"},
-        {"value missing", "{\"items\":[{\"key\":\"Title\",\"value\":\"x\"},{\"key\":\"B\"}]}"},
-        {"nested too deep", deep},
-        {"not UTF-8", "{\"items\":[{\"key\":\"Title\",\"value\":\"\xC3\x28\"}]}"},
-        {"stray byte", "{\"items\":[{\"key\":\"Title\",\"value\":\"x\"}]}\xFF"},
-        {"empty items", "{\"items\":[]}"},
+        {"empty", "", "not valid JSON"},
+        {"not JSON", "{\"items\": [ {\"key\": \"Title\"", "not valid JSON"},
+        {"root is a list", "[{\"key\":\"Title\",\"value\":\"x\"}]", "the top level is not an object"},
+        {"no items", "{\"other\":[]}", "no list \"items\""},
+        {"items not a list", "{\"items\":{\"key\":\"Title\",\"value\":\"x\"}}", "no list \"items\""},
+        {"item not an object", "{\"items\":[{\"key\":\"Title\",\"value\":\"x\"},3]}",
+         "item 2 is not an object"},
+        {"value is a number", "{\"items\":[{\"key\":\"Title\",\"value\":\"x\"},{\"key\":\"B\",\"value\":3}]}",
+         "item 2 has no text \"value\""},
+        {"key is null", "{\"items\":[{\"key\":\"Title\",\"value\":\"x\"},{\"key\":null,\"value\":\"y\"}]}",
+         "item 2 has no text \"key\""},
+        {"value missing", "{\"items\":[{\"key\":\"Title\",\"value\":\"x\"},{\"key\":\"B\"}]}",
+         "item 2 has no text \"value\""},
+        {"nested too deep", deep, "nested deeper than"},
+        {"not UTF-8", "{\"items\":[{\"key\":\"Title\",\"value\":\"\xC3\x28\"}]}", "UTF-8"},
+        {"stray byte", "{\"items\":[{\"key\":\"Title\",\"value\":\"x\"}]}\xFF", "line 1"},
+        {"empty items", "{\"items\":[]}", nullptr},
     };
     LocalizationManager* manager = MakeManager();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        manager->LoadLocalizedText(WriteFile("bad.json", c.text));
+        const std::string path = WriteFile("bad.json", c.text);
+        ::testing::internal::CaptureStderr();
+        manager->LoadLocalizedText(path);
+        const std::string said = ::testing::internal::GetCapturedStderr();
         ExpectEmptyTable(*manager);
         EXPECT_TRUE(manager->localizedText.has_value());
+        if (!c.fault) {
+            EXPECT_EQ(said, "");
+            continue;
+        }
+        EXPECT_EQ(LanguageFileLines(said), 1) << said;
+        EXPECT_NE(said.find(path), std::string::npos) << said;
+        EXPECT_NE(said.find(c.fault), std::string::npos) << said;
     }
 }
 
-TEST_F(LocalizationManagerTest, MissingFileIsReadyAtOnceWithoutReading) {
+TEST_F(LocalizationManagerTest, MissingFileIsReadyAtOnceWithoutReadingAndSaysSo) {
     LocalizationManager* manager = MakeManager();
+    ::testing::internal::CaptureStderr();
     manager->LoadLocalizedText("Velmora_none.json");
+    const std::string said = ::testing::internal::GetCapturedStderr();
     ExpectEmptyTable(*manager);
     EXPECT_FALSE(manager->jsonLoaded);
+    EXPECT_NE(said.find("Velmora_none.json is missing"), std::string::npos) << said;
+}
+
+TEST_F(LocalizationManagerTest, AFailingLanguageFallsBackToTheGivenFile) {
+    const std::string english = WriteFile("english.json", kFile);
+    const struct Case {
+        const char* name;
+        std::string file;
+    } cases[] = {
+        {"missing", "Velmora_none.json"},
+        {"damaged", WriteFile("damaged.json", "{\"items\": [")},
+        {"unreachable",
+         "http://127.0.0.1:" + std::to_string(LoopbackServer::UnusedPort()) + "/Velmora_zh.json"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LocalizationManager* manager = MakeManager();
+        ::testing::internal::CaptureStderr();
+        manager->LoadLocalizedText(c.file, english);
+        ASSERT_TRUE(StepUntilReady(*manager));
+        const std::string said = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(manager->GetLocalizedValue("Title"), "Brannock");
+        EXPECT_EQ(LanguageFileLines(said), 1) << said;
+        EXPECT_NE(said.find("using " + english + " instead"), std::string::npos) << said;
+        Destroy(&manager->gameObject());
+        app.Frame();
+    }
+
+    LocalizationManager* manager = MakeManager();
+    ::testing::internal::CaptureStderr();
+    manager->LoadLocalizedText("Velmora_none.json", WriteFile("english.json", "{"));
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    ExpectEmptyTable(*manager);
+    EXPECT_EQ(LanguageFileLines(said), 2) << "both files named: " << said;
 }
 
 TEST_F(LocalizationManagerTest, RepeatedKeysAndFieldsKeepTheirFirstValue) {

@@ -105,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"LandscapeChinese", 960, 540,
                            {{"PAUSE_TITLE", "已暂停"}, {"BUTTON_ABOUT", "关于"}, {"PAUSE_SOUND", "声音"}}},
                       Case{"PortraitJapanese", 540, 960,
-                           {{"PAUSE_TITLE", "一時停止中"}, {"BUTTON_ABOUT", "情報"}, {"PAUSE_SOUND", "サウンド"}}}),
+                           {{"PAUSE_TITLE", "一時停止中"}, {"BUTTON_ABOUT", "ゲームについて"}, {"PAUSE_SOUND", "サウンド"}}}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "AutoPlayer.h"
 
+#include "AdPlayer.h"
 #include <chrono>
 #include <string>
 
@@ -120,6 +121,10 @@ int AutoPlayer::Run() {
         err_ << "vekt-autoplay: the start-up scene did not open \"" << kScene << "\"\n";
         return 1;
     }
+    GameObject* ads = GameObject::Create("Autoplay Ads");
+    DontDestroyOnLoad(ads);
+    adPlayer_ = ads->AddComponent<AdPlayer>();
+    adPlayer_->Configure(options_.bonus, out_);
     for (int game = 1; game <= options_.games; ++game) {
         if (const int code = PlayGame(game); code != 0) return code;
     }
@@ -256,6 +261,7 @@ void AutoPlayer::BeginLevel(RudeRuruManager& manager) {
     // Read before the first drop: the stock then holds the carried-over balls plus the bonus.
     ballStock_ = manager.BallCount() - manager.BallBonus();
     levelStart_ = Time::GameTimeExact();
+    if (adPlayer_) adPlayer_->BeginLevel();
 }
 
 // A person picks a size, presses drop the moment the bouncing bar shows it once the lamp shows the dropper
@@ -278,6 +284,7 @@ void AutoPlayer::PressButtons(RudeRuruManager& manager) {
             lastBarValue_ = -1.0f;
         }
     }
+    if (options_.bonus && adPlayer_) adPlayer_->RequestBonuses(manager);
     VirtualButtons::SetHeld("RudeRuru", pressDrop);
     VirtualButtons::SetHeld("ShakeBox",
                             playing && !dropDue && manager.BallsDetained() > 0 && manager.ShakeCount() > 0);
@@ -297,6 +304,10 @@ void AutoPlayer::OnLevelFinished(RudeRuruManager& manager, int game) {
     line.shakesLeft = manager.ShakeCount();
     line.perfect = manager.IsPerfectCompletion();
     line.simSeconds = Time::GameTimeExact() - levelStart_;
+    if (options_.bonus && adPlayer_) {
+        line.rewardedBalls = adPlayer_->RewardedBalls();
+        line.rewardedShakes = adPlayer_->RewardedShakes();
+    }
     out_ << PlayLog::Format(line) << "\n";
     ++levelsFinished_;
 

@@ -11,6 +11,7 @@
 
 namespace vekt {
 
+class AdPlayer;
 class Application;
 class AudioCapture;
 class RenderSystem;
@@ -74,6 +75,7 @@ private:
     float chosenSize_ = -1.0f;  ///< The bar position the player waits for; -1 until chosen for the next drop.
     float lastBarValue_ = -1.0f;
     std::optional<GameLine> gameOver_;
+    AdPlayer* adPlayer_ = nullptr;  ///< On an object that lives as long as the application.
 };
 
 }  // namespace vekt

@@ -30,13 +30,17 @@ bool ReadSize(std::string_view text, int& width, int& height) {
 const char* AutoplayOptions::Usage() {
     return "usage: vekt-autoplay [--games N] [--seed S] [--game-type sequential|randomized|single] [--level K]\n"
            "                     [--max-levels M] [--language en|zh|jp] [--screenshots DIR] [--size WxH]\n"
-           "                     [--audio FILE.wav]";
+           "                     [--audio FILE.wav] [--bonus]";
 }
 
 std::optional<AutoplayOptions> AutoplayOptions::Parse(int argc, char** argv, std::string* error) {
     AutoplayOptions o;
     for (int i = 1; i < argc; ++i) {
         const std::string_view name = argv[i];
+        if (name == "--bonus") {
+            o.bonus = true;
+            continue;
+        }
         if (i + 1 >= argc) {
             *error = "missing value after " + std::string(name);
             return std::nullopt;

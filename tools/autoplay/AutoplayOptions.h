@@ -23,6 +23,8 @@ struct AutoplayOptions {
     std::filesystem::path audio;
     int width = 540;      ///< Size of the offscreen window the pictures are drawn in.
     int height = 960;
+    /// Ask for bonuses through the dialog and its rewarded advertisement, and print a line per advertisement.
+    bool bonus = false;
 
     /// Reads the command line; nullopt with a message in *error on a bad one.
     static std::optional<AutoplayOptions> Parse(int argc, char** argv, std::string* error);

@@ -18,7 +18,9 @@ std::string PlayLog::Format(const LevelLine& l) {
            Field("ball_bonus", l.ballBonus) + "," + Field("shake_bonus", l.shakeBonus) + "," +
            Field("dropped", l.dropped) + "," + Field("collected", l.collected) + "," + Field("detained", l.detained) +
            "," + Field("shakes_left", l.shakesLeft) + ",\"completion\":\"" + (l.perfect ? "perfect" : "normal") +
-           "\",\"sim_seconds\":" + seconds + "}";
+           "\",\"sim_seconds\":" + seconds +
+           (l.rewardedBalls ? "," + Field("rewarded_balls", *l.rewardedBalls) : std::string()) +
+           (l.rewardedShakes ? "," + Field("rewarded_shakes", *l.rewardedShakes) : std::string()) + "}";
 }
 
 std::string PlayLog::Format(const GameLine& g) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace vekt {
@@ -18,6 +19,8 @@ struct LevelLine {
     int shakesLeft = 0;
     bool perfect = false;
     double simSeconds = 0;  ///< Game clock from the level's start to the moment the game moved on.
+    std::optional<int> rewardedBalls;   ///< Bonus balls the rewarded advertisements granted (with --bonus).
+    std::optional<int> rewardedShakes;  ///< Bonus shakes likewise.
 };
 
 /// One finished game.

@@ -22,8 +22,16 @@ fs::path Normal(const fs::path& p) {
 }
 }  // namespace
 
-SceneChecker::SceneChecker(fs::path assetRoot)
-    : root_(Normal(assetRoot)), gameAssets_(root_ == Normal(AssetFolder())) {}
+SceneChecker::SceneChecker(fs::path assetRoot) : root_(Normal(assetRoot)) {
+    // Every reference in the tree (prefabs, sprites, sounds) resolves inside it, never in the game's own folder.
+    SetAssetFolder(root_);
+    Prefab::ForgetLoaded();
+}
+
+SceneChecker::~SceneChecker() {
+    Prefab::ForgetLoaded();
+    SetAssetFolder({});
+}
 
 std::vector<fs::path> SceneChecker::FilesBelow(const std::string& folder,
                                                std::vector<LoadError>& faults) const {
@@ -44,21 +52,22 @@ std::vector<fs::path> SceneChecker::FilesBelow(const std::string& folder,
 }
 
 std::string SceneChecker::AssetPath(const fs::path& file) const {
-    return gameAssets_ ? PathToUtf8(file.lexically_relative(root_)) : PathToUtf8(file);
+    return PathToUtf8(file.lexically_relative(root_));
+}
+
+void SceneChecker::Keep(std::vector<LoadError> errors, std::vector<LoadError>& faults) const {
+    for (LoadError& e : errors) {
+        e.file = PathToUtf8(root_ / PathFromUtf8(e.file));
+        faults.push_back(std::move(e));
+    }
 }
 
 void SceneChecker::CheckScene(const fs::path& file, std::vector<LoadError>& faults) {
     ++scenes_;
     SceneManager& scenes = SceneManager::Current();
-    std::vector<LoadError> errors;
-    if (gameAssets_) {
-        // The name LoadScene takes: the path below scenes/ without ".json".
-        const fs::path relative = file.lexically_relative(root_ / "scenes");
-        errors = scenes.LoadSceneNow(PathToUtf8(relative.parent_path() / relative.stem()));
-    } else {
-        errors = SceneBuilder::BuildSceneFile(AssetPath(file));
-    }
-    faults.insert(faults.end(), errors.begin(), errors.end());
+    // The name LoadScene takes: the path below scenes/ without ".json".
+    const fs::path relative = file.lexically_relative(root_ / "scenes");
+    Keep(scenes.LoadSceneNow(PathToUtf8(relative.parent_path() / relative.stem())), faults);
     // Each file is checked on its own, as at start-up: nothing survives into the next one.
     scenes.Clear();
 }
@@ -66,16 +75,13 @@ void SceneChecker::CheckScene(const fs::path& file, std::vector<LoadError>& faul
 void SceneChecker::CheckPrefab(const fs::path& file, std::vector<LoadError>& faults) {
     ++prefabs_;
     const std::string path = AssetPath(file);
-    std::string error;
-    const Prefab prefab = Prefab::Load(path, &error);
-    if (!prefab) {
-        faults.push_back({path, "", error});
-        return;
-    }
-    // Built the way Instantiate builds it, keeping the faults instead of printing them.
     std::vector<LoadError> errors;
-    if (GameObject* root = SceneBuilder::BuildPrefab(*prefab.Asset(), nullptr, errors)) Destroy(root);
-    faults.insert(faults.end(), errors.begin(), errors.end());
+    const Prefab prefab = Prefab::Load(path, errors);
+    // Built the way Instantiate builds it, keeping the faults instead of printing them.
+    if (GameObject* root = prefab ? SceneBuilder::BuildPrefab(*prefab.Asset(), nullptr, errors) : nullptr) {
+        Destroy(root);
+    }
+    Keep(std::move(errors), faults);
     SceneManager::Current().Clear();
 }
 

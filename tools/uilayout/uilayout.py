@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes assets/prefabs/ui/Interface.json, assets/scenes/StartUp.json and assets/scenes/InterfaceLab.json.
+"""Writes assets/prefabs/ui/Interface.json, assets/prefabs/ui/Ads.json, assets/scenes/StartUp.json and
+assets/scenes/InterfaceLab.json.
 
 Run from anywhere: python3 tools/uilayout/uilayout.py. The committed files are its output, so change the layout
 here and run it again. English captions come from data/Velmora_en.json, so scenes without a localisation table
@@ -181,20 +182,31 @@ def level_templates():
 DIGIT_SPRITES = ["sprites/digit_%d.png" % d for d in range(10)]
 
 
-def digit_counter(name, key, digits, color):
-    """One cell of the counters grid: a caption over a row of digit pictures, ones digit rightmost."""
+def digit_counter(name, key, digits, color, fit=False):
+    """One cell of the counters grid: a caption over a row of digit pictures, ones digit rightmost.
+
+    A fitted counter shows no leading zeros and keeps its shown digits centred, shrinking them to the cell's
+    width when a long number needs it.
+    """
     dw, dh = 40, 60
     row = []
     for k in range(digits):
         x = (digits - 1 - k) * dw - (digits - 1) * dw / 2
         row.append(obj("D%d" % k, [rt(pos=(x, 0), size=(dw, dh)), image("digit_0", color, raycast=False)]))
-    comps = [rt(), image("panel_counter", raycast=False),
-             {"type": "DigitCounter", "numberOfDigits": digits, "groupPanel": "Digits",
-              "imgDigits": ["Digits/D%d" % k for k in range(digits)], "sprDigitTemplates": DIGIT_SPRITES}]
-    # groupPanel and imgDigits resolve from the prefab root, so they are rewritten below with the full path.
+    counter = {"type": "DigitCounter", "numberOfDigits": digits, "groupPanel": "Digits",
+               "imgDigits": ["Digits/D%d" % k for k in range(digits)], "sprDigitTemplates": DIGIT_SPRITES}
+    if fit:
+        counter["hideHigherDigitsWhenNotUsed"] = True
+        digits_panel = obj("Digits", [rt((0, 0), (1, 0), (0.5, 0), (0, 12), (-24, dh)),
+                                      {"type": "DigitRowLayout", "counter": "", "digitSize": [dw, dh]}], row)
+    else:
+        digits_panel = obj("Digits", [rt((0.5, 0), pivot=(0.5, 0), pos=(0, 12), size=(digits * dw, dh))], row)
+    comps = [rt(), image("panel_counter", raycast=False), counter]
+    # groupPanel, imgDigits and the row's counter resolve from the prefab root, so they are rewritten below
+    # with the full path.
     return obj(name, comps, [
         obj("Caption", captioned(rt((0, 1), (1, 1), (0.5, 1), (0, -6), (-20, 40)), key, 28, "MiddleCenter", LABEL)),
-        obj("Digits", [rt((0.5, 0), pivot=(0.5, 0), pos=(0, 12), size=(digits * dw, dh))], row),
+        digits_panel,
     ])
 
 
@@ -204,11 +216,16 @@ def fix_paths(node, prefix):
         if c["type"] == "DigitCounter":
             c["groupPanel"] = prefix + "/" + c["groupPanel"]
             c["imgDigits"] = [prefix + "/" + p for p in c["imgDigits"]]
+    for child in node.get("children", []):
+        for c in child.get("components", []):
+            if c["type"] == "DigitRowLayout":
+                c["counter"] = prefix
 
 
 def counters():
     cells = [
-        ("AccumulatedBalls", "COUNTER_ACCUMULATED_BALLS", 3, GOLD),
+        # The game's total has no cap: ten digits hold every total a whole number can count.
+        ("AccumulatedBalls", "COUNTER_ACCUMULATED_BALLS", 10, GOLD, True),
         ("BallsDropped", "COUNTER_BALLS_DROPPED", 3, CREAM),
         ("BallsCollected", "COUNTER_BALLS_COLLECTED", 3, MINT),
         ("BallsDetained", "COUNTER_BALLS_DETAINED", 3, CREAM),
@@ -216,8 +233,8 @@ def counters():
         ("ShakeCount", "COUNTER_SHAKES_LEFT", 4, [0, 1, 1, 1]),
     ]
     grid_kids = []
-    for name, key, digits, color in cells:
-        c = digit_counter(name, key, digits, color)
+    for name, key, digits, color, *fit in cells:
+        c = digit_counter(name, key, digits, color, *fit)
         fix_paths(c, "Counters/Grid/" + name)
         grid_kids.append(c)
     # Three cells a row on a portrait screen, all six in one row on a landscape one.
@@ -287,8 +304,9 @@ def game_type_menu():
         kids.append(wide_button(name, top(0, 260 + i * 180, 640, 160), key, icon=icon))
     comp = {"type": "MenuGameTypeSelection", "btnSequential": "GameTypeMenu/Panel/BtnSequential",
             "btnRandomized": "GameTypeMenu/Panel/BtnRandomized",
-            "btnSingleSelection": "GameTypeMenu/Panel/BtnSingleSelection", "menuSelectScene": "LevelMenu"}
-    return menu("GameTypeMenu", comp, PANEL, kids)
+            "btnSingleSelection": "GameTypeMenu/Panel/BtnSingleSelection", "menuSelectScene": "LevelMenu",
+            "bannerGameTypeSelection": "GameTypeMenu"}
+    return menu("GameTypeMenu", comp, PANEL, kids, extra=[banner_placement()])
 
 
 def level_menu(names):
@@ -325,8 +343,8 @@ def ready_menu():
     ]
     comp = {"type": "MenuReadyToStart", "txtSceneName": p + "SceneName", "txtVersion": p + "Version",
             "txtBallsCarriedOver": p + "BallsCarriedOver", "txtBallsCredited": p + "BallsCredited",
-            "txtShakesCredited": p + "ShakesCredited", "btnStart": p + "BtnStart"}
-    return menu("ReadyMenu", comp, PANEL, kids)
+            "txtShakesCredited": p + "ShakesCredited", "btnStart": p + "BtnStart", "bannerReadyToStart": "ReadyMenu"}
+    return menu("ReadyMenu", comp, PANEL, kids, extra=[banner_placement()])
 
 
 def results_menu():
@@ -340,7 +358,7 @@ def results_menu():
     rows = []
     comp = {"type": "MenuResults", "scoreRudeRuruByBallsCollected": "Records/ByBallsCollected",
             "scoreRudeRuruByLevelsPlayed": "Records/ByLevelsPlayed",
-            "txtResultMessage": p + "ResultMessage", "txtDateTime": p + "DateTime"}
+            "txtResultMessage": p + "ResultMessage", "txtDateTime": p + "DateTime", "bannerResults": "ResultsMenu"}
     for r, suffix in enumerate(["1st", "2nd", "3rd"]):
         cells = [obj("Rank", [rt(pos=(cols[0][0], 0), size=(cols[0][1], 85)), text(str(r + 1), 44, color=GOLD)])]
         for field, ci in (("levelsPlayed", 1), ("ballsCollected", 2), ("dateTimeAchieved", 3)):
@@ -353,7 +371,7 @@ def results_menu():
             obj("ResultMessage", [top(0, 140, 820, 140), text("", 44)]),
             obj("DateTime", [top(0, 285, 800, 46), text("", 32, color=LABEL)]),
             header] + rows + [wide_button("BtnRestart", top(0, 740, 560, 135), "BUTTON_NEW_GAME", icon="restart")]
-    return menu("ResultsMenu", comp, PANEL, kids)
+    return menu("ResultsMenu", comp, PANEL, kids, extra=[banner_placement()])
 
 
 def confirm_dialog():
@@ -401,8 +419,8 @@ def pause_menu():
                     [listener("PauseMenu", "MenuPause", "ShowMenu", False)], icon="play"),
     ]
     comp = {"type": "MenuPause", "txtVersion": p + "Version", "txtDateTime": p + "DateTime",
-            "tglClearSavedLangPrefOnExit": p + "ClearLanguageToggle"}
-    return menu("PauseMenu", comp, PANEL, kids)
+            "tglClearSavedLangPrefOnExit": p + "ClearLanguageToggle", "bannerPause": "PauseMenu"}
+    return menu("PauseMenu", comp, PANEL, kids, extra=[banner_placement()])
 
 
 def about_menu():
@@ -452,6 +470,74 @@ def with_clicks(node):
         for v in node:
             with_clicks(v)
     return node
+
+
+# ---------------------------------------------------------------- house advertising
+
+# The banner hangs from the top edge: with a menu open the top holds only the dimmed counters, and the panels,
+# hung below the middle, stay clear of it in portrait and landscape.
+BANNER_HOLDER = (320, 50)
+AD_BUTTON = 150
+
+
+def banner_placement():
+    return {"type": "ShowBannerAds", "adUnitName": "Level Transit"}
+
+
+def ad_pictures():
+    """The cards tools/adpictures renders, one set per level of the game's template list."""
+    paths, _ = level_templates()
+    return [os.path.splitext(os.path.basename(p))[0] for p in paths]
+
+
+def ad_button(name, icon, corner_x, active=True):
+    rect = rt((corner_x, 1), pivot=(corner_x, 1), pos=(40 if corner_x == 0 else -40, -40),
+              size=(AD_BUTTON, AD_BUTTON))
+    return obj(name, [rect, image("button_square_normal"), {"type": "Button"}],
+               [obj("Icon", [rt(pos=(0, face_lift(AD_BUTTON)), size=(92, 92)), image("icon_" + icon, raycast=False)])],
+               active)
+
+
+def picture_button():
+    """The whole picture as a button; clear, it only takes the press."""
+    return obj("Picture", [stretch(), image(color=[1, 1, 1, 0]), {"type": "Button"}])
+
+
+def full_screen_entries(cards):
+    return [{"spritePortrait": "sprites/ads/%s_portrait.png" % c, "spriteLandscape": "sprites/ads/%s_landscape.png" % c}
+            for c in cards]
+
+
+def ads():
+    cards = ad_pictures()
+    # A dark disc under the glowing ring keeps the seconds readable over any picture.
+    countdown = obj("CountdownPlate", [rt((0, 1), pivot=(0, 1), pos=(40, -40), size=(AD_BUTTON, AD_BUTTON)),
+                                       image("lamp_glow", INK, raycast=False)],
+                    [obj("Ring", [stretch(), image("countdown_ring", raycast=False)]),
+                     obj("Countdown", [stretch(), text("", 80, color=CREAM)])])
+    root = obj("Ads", [
+        {"type": "Canvas", "sortingOrder": 100},
+        {"type": "CanvasScaler", "referenceResolutionPortrait": [1080, 1920],
+         "referenceResolutionLandscape": [1920, 1080], "matchWidthOrHeight": 0.5},
+        {"type": "AdSystem"},
+        {"type": "SelfAdBanner", "imageHolder": "Banner", "btnBanner": "Banner",
+         "bannerImageList": [{"sprite": "sprites/ads/%s_banner.png" % c} for c in cards]},
+        {"type": "SelfAdInterstitial", "imageHolder": "Interstitial", "btnInterstitial": "Interstitial/Picture",
+         "btnClose": "Interstitial/Close", "interstitialImageList": full_screen_entries(cards)},
+        {"type": "SelfAdRewardBasedVideo", "imageHolder": "Rewarded", "btnRBV": "Rewarded/Picture",
+         "btnSkip": "Rewarded/Skip", "btnClose": "Rewarded/Close", "txtCountdown": "Rewarded/CountdownPlate/Countdown",
+         "rbvImageList": full_screen_entries(cards)},
+    ], [
+        click_sound(),
+        obj("Banner", [rt((0.5, 1), pivot=(0.5, 1), size=BANNER_HOLDER),
+                       image("ads/%s_banner" % cards[0]), {"type": "Button"}], active=False),
+        obj("Interstitial", [stretch(), image("ads/%s_portrait" % cards[0])],
+            [picture_button(), ad_button("Close", "no", 1)], active=False),
+        obj("Rewarded", [stretch(), image("ads/%s_portrait" % cards[0])],
+            [picture_button(), countdown, ad_button("Skip", "no", 1), ad_button("Close", "yes", 1, active=False)],
+            active=False),
+    ])
+    return {"root": with_clicks(root)}
 
 
 def interface():
@@ -527,6 +613,7 @@ def write(path, doc):
 
 if __name__ == "__main__":
     write("assets/prefabs/ui/Interface.json", interface())
+    write("assets/prefabs/ui/Ads.json", ads())
     write("assets/scenes/StartUp.json", startup())
     write("assets/scenes/InterfaceLab.json", lab())
     print("captions:", " ".join(sorted(CAPTIONS)))

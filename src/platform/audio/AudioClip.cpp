@@ -95,7 +95,7 @@ void AudioClip::ReleaseMixerData() const {
 }
 
 void FieldCodec<std::shared_ptr<const AudioClip>>::Read(const Json& j, std::shared_ptr<const AudioClip>& out,
-                                                         LoadContext& ctx, const std::string& where) {
+                                                         LoadContext& ctx, const Location& where) {
     if (j.is_null()) {
         out = nullptr;
         return;

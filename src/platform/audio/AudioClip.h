@@ -54,7 +54,7 @@ private:
 /// A clip is named by its path below the asset folder; null is none.
 template <>
 struct FieldCodec<std::shared_ptr<const AudioClip>> {
-    static void Read(const Json& j, std::shared_ptr<const AudioClip>& out, LoadContext& ctx, const std::string& where);
+    static void Read(const Json& j, std::shared_ptr<const AudioClip>& out, LoadContext& ctx, const Location& where);
 };
 
 }  // namespace vekt

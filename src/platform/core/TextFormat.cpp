@@ -177,8 +177,22 @@ std::optional<std::string> FormatFloating(T value, const Spec& spec) {
     return Signed(negative, std::move(text));
 }
 
+// "plural:ONE|OTHER": the word ONE for exactly one, OTHER for any other number, as English counts.
+std::optional<std::string> PluralWord(const FormatArg& arg, std::string_view forms) {
+    const size_t bar = forms.find('|');
+    if (bar == std::string_view::npos) return std::nullopt;
+    bool one = false;
+    if (const auto* v = std::get_if<long long>(&arg.value)) one = *v == 1;
+    if (const auto* v = std::get_if<unsigned long long>(&arg.value)) one = *v == 1;
+    if (const auto* v = std::get_if<float>(&arg.value)) one = *v == 1.0f;
+    if (const auto* v = std::get_if<double>(&arg.value)) one = *v == 1.0;
+    return std::string(one ? forms.substr(0, bar) : forms.substr(bar + 1));
+}
+
 std::optional<std::string> FormatValue(const FormatArg& arg, std::string_view specText) {
     if (const auto* s = std::get_if<std::string>(&arg.value)) return *s;
+    constexpr std::string_view kPlural = "plural:";
+    if (specText.starts_with(kPlural)) return PluralWord(arg, specText.substr(kPlural.size()));
     const std::optional<Spec> spec = ParseSpec(specText);
     if (!spec) return std::nullopt;
     if (const auto* v = std::get_if<long long>(&arg.value)) {

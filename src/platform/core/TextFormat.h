@@ -33,9 +33,10 @@ struct FormatArg {
     Value value;
 };
 
-/// Composite formatting: "{index[,alignment][:format]}" items are replaced by the arguments, "{{" and "}}" are
-/// braces. Formats: D[n] (integers, zero-padded), F[n] and N[n] (fixed decimals, N with thousands separators;
-/// two decimals by default), G or none (integers in decimal, floats in their shortest exact form). Texts
+/// Composite formatting: "{index[,alignment][:format]}" items are replaced by the arguments, "{{" and "}}"
+/// are braces. Formats: D[n] (integers, zero-padded), F[n] and N[n] (fixed decimals, N with thousands
+/// separators; two decimals by default), G or none (integers in decimal, floats in their shortest exact
+/// form), "plural:ONE|OTHER" (the word ONE for exactly one, else OTHER: "{0} {0:plural:ball|balls}"). Texts
 /// ignore the format. An item that is malformed or names a missing argument is written out as it stands.
 std::string Format(std::string_view format, std::initializer_list<FormatArg> args);
 

@@ -7,8 +7,10 @@
 
 #include <cstdio>
 #include <cstring>
+#include <set>
 
 #include "platform/app/Application.h"
+#include "platform/device/URLRecording.h"
 
 namespace vekt {
 
@@ -92,8 +94,14 @@ void Device::Quit() {
 }
 
 bool Device::OpenURL(const std::string& url) {
+    if (URLRecording* recording = URLRecording::Active()) {
+        recording->Record(url);
+        return true;
+    }
     if (SDL_OpenURL(url.c_str()) == 0) return true;
-    std::fprintf(stderr, "device: cannot open %s (%s)\n", url.c_str(), SDL_GetError());
+    // A link that keeps being clicked would otherwise fill the log with the same line.
+    static std::set<std::string> reported;
+    if (reported.insert(url).second) std::fprintf(stderr, "device: cannot open %s (%s)\n", url.c_str(), SDL_GetError());
     return false;
 }
 

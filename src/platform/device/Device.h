@@ -22,7 +22,8 @@ public:
     static std::string Version();
     /// Asks the application to quit at the end of the frame.
     static void Quit();
-    /// Opens a link in the browser or store; answers whether the system took it.
+    /// Opens a link in the browser or store; answers whether the system took it. A link the system cannot open
+    /// is reported once on stderr. While a URLRecording lives the link is recorded there instead.
     static bool OpenURL(const std::string& url);
 };
 

@@ -29,20 +29,11 @@ btVector3 VelocityAt(const PhysicsBody& body, const btVector3& point) {
     return linear + angular.cross(point - rigid->getCenterOfMassPosition());
 }
 
-template <class F>
-void CallComponents(GameObject& object, F&& call) {
-    std::vector<Ref<Component>> components;
-    components.reserve(object.components().size());
-    for (const auto& c : object.components()) components.emplace_back(c.get());
-    for (const auto& ref : components) {
-        if (Component* c = ref.Get(); c && c->IsActiveAndEnabled()) call(*c);
-    }
-}
-
 }  // namespace
 
 void ContactReports::Gather(btCollisionDispatcher& dispatcher) {
-    std::set<std::pair<int, int>> now;
+    now_.clear();
+    begunNow_.clear();
     const int count = dispatcher.getNumManifolds();
     for (int i = 0; i < count; ++i) {
         const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
@@ -51,84 +42,106 @@ void ContactReports::Gather(btCollisionDispatcher& dispatcher) {
         const auto* a = static_cast<const PhysicsBody*>(manifold.getBody0()->getUserPointer());
         const auto* b = static_cast<const PhysicsBody*>(manifold.getBody1()->getUserPointer());
         if (!a || !b) continue;
-        const auto key = std::minmax(a->id, b->id);
-        // A compound meets another body through one manifold per child.
-        if (now.count(key)) continue;
-        const bool was = touching_.count(key) > 0;
-        bool close = was;
+        const PairKey key = std::minmax(a->id, b->id);
+        if (std::binary_search(touching_.begin(), touching_.end(), key)) {
+            now_.push_back(key);
+            continue;
+        }
+        // A compound meets another body through one manifold per child; the first close one begins the pair.
+        if (std::find(begunNow_.begin(), begunNow_.end(), key) != begunNow_.end()) continue;
+        bool close = false;
         for (int p = 0; p < points && !close; ++p) close = manifold.getContactPoint(p).getDistance() < kTouchDistance;
         if (!close) continue;
-        now.insert(key);
-        if (!was) Report(*a, *b, manifold);
+        now_.push_back(key);
+        begunNow_.push_back(key);
+        Report(*a, *b, manifold);
     }
-    touching_.swap(now);
+    std::sort(now_.begin(), now_.end());
+    now_.erase(std::unique(now_.begin(), now_.end()), now_.end());
+    touching_.swap(now_);
 }
-
 
 void ContactReports::Report(const PhysicsBody& a, const PhysicsBody& b, const btPersistentManifold& manifold) {
     const btManifoldPoint& first = manifold.getContactPoint(0);
     Collider* colliderA = a.ColliderAt(first.m_index0);
     Collider* colliderB = b.ColliderAt(first.m_index1);
     if (!colliderA || !colliderB) return;
+    Begun& r = begun_.emplace_back();
     if (a.kind == Kind::Trigger || b.kind == Kind::Trigger) {
-        if (a.kind == b.kind) return;
         const bool aIsTrigger = a.kind == Kind::Trigger;
         // A trigger carried by a body does not report that body.
         const Rigidbody* carrier = (aIsTrigger ? a : b).entries.front()->owner;
-        if (carrier && carrier == (aIsTrigger ? b : a).rigidbody) return;
-        Pending r;
+        if (a.kind == b.kind || (carrier && carrier == (aIsTrigger ? b : a).rigidbody)) {
+            begun_.pop_back();
+            return;
+        }
         r.trigger = true;
-        r.receiver = &(aIsTrigger ? colliderA : colliderB)->gameObject();
-        r.other = aIsTrigger ? colliderB : colliderA;
-        pending_.push_back(std::move(r));
+        r.colliderA = aIsTrigger ? colliderA : colliderB;
+        r.colliderB = aIsTrigger ? colliderB : colliderA;
         return;
     }
-    std::vector<ContactPoint> contacts;
+    r.colliderA = colliderA;
+    r.colliderB = colliderB;
+    r.objectA = a.object;
+    r.objectB = b.object;
+    r.firstContact = contacts_.size();
+    r.contactCount = static_cast<std::size_t>(manifold.getNumContacts());
     for (int p = 0; p < manifold.getNumContacts(); ++p) {
         const btManifoldPoint& point = manifold.getContactPoint(p);
         const btVector3 at = (point.getPositionWorldOnA() + point.getPositionWorldOnB()) * 0.5f;
-        contacts.push_back({FromBt(at), FromBt(point.m_normalWorldOnB)});
+        contacts_.push_back({FromBt(at), FromBt(point.m_normalWorldOnB)});
     }
     const btVector3 at = (first.getPositionWorldOnA() + first.getPositionWorldOnB()) * 0.5f;
-    const Vector3 velocityBRelativeToA = FromBt(VelocityAt(b, at) - VelocityAt(a, at));
+    r.velocityBRelativeToA = FromBt(VelocityAt(b, at) - VelocityAt(a, at));
+}
 
-    const auto add = [&](const PhysicsBody& self, Collider* own, const PhysicsBody& other, Collider* hit,
-                         Vector3 relative, bool flip) {
-        Pending r;
-        r.receiver = self.object;
-        if (&own->gameObject() != self.object) r.alsoReceiver = &own->gameObject();
-        r.collision.relativeVelocity = relative;
-        r.collision.contacts = contacts;
-        if (flip) {
-            for (ContactPoint& c : r.collision.contacts) c.normal = -c.normal;
-        }
-        r.collision.collider = hit;
-        r.collision.gameObject = other.object;
-        pending_.push_back(std::move(r));
-    };
+template <class F>
+void ContactReports::CallComponents(GameObject& object, F&& call) {
+    // Held by handle: a receiver may remove the others, or its own object.
+    receivers_.clear();
+    for (const auto& c : object.components()) receivers_.emplace_back(c.get());
+    for (const auto& ref : receivers_) {
+        if (Component* c = ref.Get(); c && c->IsActiveAndEnabled()) call(*c);
+    }
+}
+
+void ContactReports::DeliverCollision(const Begun& begun, bool toA) {
+    GameObject* body = (toA ? begun.objectA : begun.objectB).Get();
+    const Collider* own = (toA ? begun.colliderA : begun.colliderB).Get();
+    GameObject* part = own && &own->gameObject() != body ? &own->gameObject() : nullptr;
+    if (!body && !part) return;
+    Collision& c = collision_;
+    c.relativeVelocity = toA ? begun.velocityBRelativeToA : -begun.velocityBRelativeToA;
+    c.collider = toA ? begun.colliderB : begun.colliderA;
+    c.gameObject = toA ? begun.objectB : begun.objectA;
+    const auto from = deliveringContacts_.begin() + static_cast<std::ptrdiff_t>(begun.firstContact);
+    c.contacts.assign(from, from + static_cast<std::ptrdiff_t>(begun.contactCount));
     // Bullet's normal points from B towards A.
-    add(a, colliderA, b, colliderB, velocityBRelativeToA, false);
-    add(b, colliderB, a, colliderA, -velocityBRelativeToA, true);
+    if (!toA) {
+        for (ContactPoint& p : c.contacts) p.normal = -p.normal;
+    }
+    for (GameObject* receiver : {body, part}) {
+        if (receiver) CallComponents(*receiver, [&](Component& component) { component.OnCollisionEnter(c); });
+    }
 }
 
 void ContactReports::Deliver() {
-    std::vector<Pending> list;
-    list.swap(pending_);
-    for (const Pending& r : list) {
-        if (r.trigger) {
-            GameObject* receiver = r.receiver.Get();
-            if (!receiver || !r.other) continue;
-            CallComponents(*receiver, [&](Component& c) {
-                if (Collider* other = r.other.Get()) c.OnTriggerEnter(*other);
-            });
+    delivering_.swap(begun_);
+    deliveringContacts_.swap(contacts_);
+    for (const Begun& r : delivering_) {
+        if (!r.trigger) {
+            DeliverCollision(r, true);
+            DeliverCollision(r, false);
             continue;
         }
-        for (const Ref<GameObject>* ref : {&r.receiver, &r.alsoReceiver}) {
-            if (GameObject* receiver = ref->Get()) {
-                CallComponents(*receiver, [&](Component& c) { c.OnCollisionEnter(r.collision); });
-            }
-        }
+        GameObject* receiver = r.colliderA ? &r.colliderA->gameObject() : nullptr;
+        if (!receiver || !r.colliderB) continue;
+        CallComponents(*receiver, [&](Component& c) {
+            if (Collider* other = r.colliderB.Get()) c.OnTriggerEnter(*other);
+        });
     }
+    delivering_.clear();
+    deliveringContacts_.clear();
 }
 
 }  // namespace vekt

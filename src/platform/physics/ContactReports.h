@@ -1,6 +1,6 @@
 #pragma once
 
-#include <set>
+#include <cstddef>
 #include <utility>
 #include <vector>
 
@@ -11,10 +11,12 @@ class btPersistentManifold;
 
 namespace vekt {
 
+class Component;
 class PhysicsBody;
 
 /// Collects the contacts and trigger entries that begin during a step, and hands them to the components once
-/// the step is over, so no game code runs inside Bullet.
+/// the step is over, so no game code runs inside Bullet. Its lists keep their room from step to step, so a
+/// step allocates nothing once the pile it reports on has been seen.
 class ContactReports {
 public:
     /// Looks through Bullet's contacts after a step (or substep) for pairs of bodies that began to touch.
@@ -23,18 +25,30 @@ public:
     void Deliver();
 
 private:
-    struct Pending {
+    using PairKey = std::pair<int, int>;  ///< Body ids, smaller first.
+
+    /// A pair of bodies that began to touch, or a body that entered a trigger volume.
+    struct Begun {
         bool trigger = false;
-        Ref<GameObject> receiver;
-        Ref<GameObject> alsoReceiver;  ///< A hit collider's own object below the body's object.
-        Ref<Collider> other;           ///< Trigger reports: a collider of the entering body.
-        Collision collision;
+        Ref<Collider> colliderA, colliderB;  ///< Trigger reports: A is the trigger's collider.
+        Ref<GameObject> objectA, objectB;    ///< The bodies' objects (a rigidbody's object for a compound).
+        Vector3 velocityBRelativeToA{};
+        std::size_t firstContact = 0;  ///< Into the contact list; normals point from B towards A.
+        std::size_t contactCount = 0;
     };
 
     void Report(const PhysicsBody& a, const PhysicsBody& b, const btPersistentManifold& manifold);
+    void DeliverCollision(const Begun& begun, bool toA);
+    template <class F>
+    void CallComponents(GameObject& object, F&& call);
 
-    std::set<std::pair<int, int>> touching_;  ///< Body ids of the pairs touching after the last step.
-    std::vector<Pending> pending_;
+    std::vector<PairKey> touching_;  ///< Pairs touching after the last step, sorted.
+    std::vector<PairKey> now_;       ///< The same, being gathered.
+    std::vector<PairKey> begunNow_;  ///< Pairs that began in the gathering under way.
+    std::vector<Begun> begun_, delivering_;
+    std::vector<ContactPoint> contacts_, deliveringContacts_;
+    std::vector<Ref<Component>> receivers_;
+    Collision collision_;
 };
 
 }  // namespace vekt

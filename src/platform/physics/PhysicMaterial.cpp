@@ -2,8 +2,8 @@
 
 #include <map>
 
+#include "platform/scene/SceneBuilder.h"
 #include "platform/storage/Files.h"
-#include "platform/storage/Folders.h"
 
 namespace vekt {
 
@@ -20,12 +20,12 @@ bool ReadValue(const Json& doc, const char* key, float& out, std::string& error)
 }
 
 std::shared_ptr<const PhysicMaterial> Parse(const std::string& assetPath, std::string& error) {
-    const auto text = ReadTextFile(PathCombine(AssetFolder(), PathFromUtf8(assetPath)));
-    if (!text) {
-        error = "no physic material at \"" + assetPath + "\"";
+    std::vector<LoadError> errors;
+    Json doc;
+    if (!ReadAssetJson(assetPath, doc, errors)) {
+        error = "physic material " + errors.front().ToString();
         return nullptr;
     }
-    const Json doc = Json::parse(*text, nullptr, false);
     if (!doc.is_object()) {
         error = "physic material \"" + assetPath + "\" is not a JSON object";
         return nullptr;
@@ -56,7 +56,7 @@ std::shared_ptr<const PhysicMaterial> PhysicMaterial::Load(const std::string& as
 }
 
 void FieldCodec<std::shared_ptr<const PhysicMaterial>>::Read(const Json& j, std::shared_ptr<const PhysicMaterial>& out,
-                                                             LoadContext& ctx, const std::string& where) {
+                                                             LoadContext& ctx, const Location& where) {
     if (j.is_null()) {
         out.reset();
         return;

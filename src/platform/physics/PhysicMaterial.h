@@ -22,7 +22,7 @@ struct PhysicMaterial {
 template <>
 struct FieldCodec<std::shared_ptr<const PhysicMaterial>> {
     static void Read(const Json& j, std::shared_ptr<const PhysicMaterial>& out, LoadContext& ctx,
-                     const std::string& where);
+                     const Location& where);
 };
 
 }  // namespace vekt

@@ -6,6 +6,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include "platform/physics/BulletMath.h"
+#include "platform/physics/PhysicsSettings.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
@@ -14,8 +15,6 @@ namespace vekt {
 
 namespace {
 
-// Bullet's default margin is too thick for the small items of a level; keep it a fraction of the shape.
-constexpr float kMaxMargin = 0.04f;
 constexpr float kMinDimension = 1e-4f;
 
 std::unique_ptr<btCollisionShape> MakeShape(const PhysicsBody::Part& part) {
@@ -25,7 +24,8 @@ std::unique_ptr<btCollisionShape> MakeShape(const PhysicsBody::Part& part) {
     const btVector3 half(std::max(part.dims.x, kMinDimension), std::max(part.dims.y, kMinDimension),
                          std::max(part.dims.z, kMinDimension));
     auto box = std::make_unique<btBoxShape>(half);
-    box->setMargin(std::min(kMaxMargin, 0.2f * half[half.minAxis()]));
+    // Bullet's default margin is too thick for the small items of a level; keep it a fraction of the shape.
+    box->setMargin(std::min(kPhysicsSettings.maxBoxMargin, 0.2f * half[half.minAxis()]));
     return box;
 }
 
@@ -106,7 +106,7 @@ void PhysicsBody::Build(std::vector<Part> newParts, const btTransform& pose) {
         int flags = body->getCollisionFlags() | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
         if (kind == Kind::Dynamic) {
             body->setFlags(body->getFlags() | BT_DISABLE_WORLD_GRAVITY);
-            body->setSleepingThresholds(0.1f, 0.1f);
+            body->setSleepingThresholds(kPhysicsSettings.linearSleepSpeed, kPhysicsSettings.angularSleepSpeed);
         } else {
             flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
         }
@@ -119,8 +119,8 @@ void PhysicsBody::Build(std::vector<Part> newParts, const btTransform& pose) {
     object_->setUserPointer(this);
     if (kind == Kind::Dynamic) {
         const float extent = SmallestExtent();
-        Rigid()->setCcdMotionThreshold(extent * 0.5f);
-        Rigid()->setCcdSweptSphereRadius(extent * 0.8f);
+        Rigid()->setCcdMotionThreshold(extent * kPhysicsSettings.ccdMotionFraction);
+        Rigid()->setCcdSweptSphereRadius(extent * kPhysicsSettings.ccdSweptFraction);
     }
 }
 

@@ -13,9 +13,11 @@
 #include <btBulletDynamicsCommon.h>
 
 #include "platform/physics/BulletMath.h"
+#include "platform/physics/BulletWorld.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/ContactReports.h"
 #include "platform/physics/PhysicsBody.h"
+#include "platform/physics/PhysicsSettings.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
@@ -43,6 +45,8 @@ bool CombineSurfaces(btManifoldPoint& point, const btCollisionObjectWrapper* a, 
     if (!sb) sb = &none;
     point.m_combinedFriction = 0.5f * (sa->friction + sb->friction);
     point.m_combinedRestitution = 0.5f * (sa->bounciness + sb->bounciness);
+    point.m_combinedRollingFriction = kPhysicsSettings.rollingFriction;
+    point.m_combinedSpinningFriction = kPhysicsSettings.rollingFriction;
     return true;
 }
 
@@ -55,11 +59,9 @@ bool Near(const Quaternion& a, const Quaternion& b) { return std::fabs(Quaternio
 }  // namespace
 
 struct PhysicsWorld::Impl {
-    btDefaultCollisionConfiguration configuration;
-    btCollisionDispatcher dispatcher{&configuration};
-    btDbvtBroadphase broadphase;
-    btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+    BulletWorld bullet;
+    btDiscreteDynamicsWorld& world = bullet.World();
+    btCollisionDispatcher& dispatcher = bullet.Dispatcher();
 
     std::vector<std::unique_ptr<ColliderEntry>> colliders;  ///< In registration order.
     std::unordered_map<const GameObject*, Rigidbody*> rigidbodyOf;
@@ -74,13 +76,14 @@ struct PhysicsWorld::Impl {
     long long steps = 0;
     int nextBodyId = 1;
     int bodiesInWorld = 0;
+    int bodiesAdded = 0;  ///< Ever, to notice a step that brings a body in.
 
     Impl() {
-        world.setGravity(btVector3(0, 0, 0));
         gContactAddedCallback = CombineSurfaces;
     }
     ~Impl() {
-        for (auto& body : bodies) RemoveFromWorld(*body);
+        // Nothing is left to wake, and looking for it would make clearing a world quadratic.
+        for (auto& body : bodies) RemoveFromWorld(*body, false);
     }
 
     void Step(const Vector3& gravity);
@@ -93,8 +96,9 @@ struct PhysicsWorld::Impl {
     float PlanMotion(PhysicsBody& body);
     int SubstepsFor(float largestMotion) const;
     void AddToWorld(PhysicsBody& body);
-    void RemoveFromWorld(PhysicsBody& body);
+    void RemoveFromWorld(PhysicsBody& body, bool wakeTouching = true);
     void WriteBack();
+    bool AnyAwake() const;
 };
 
 // [SECTION] Keeping the bodies in step with the scene
@@ -307,9 +311,8 @@ float PhysicsWorld::Impl::PlanMotion(PhysicsBody& body) {
     return (next.getOrigin() - now.getOrigin()).length() + turn * (radius + centre.length());
 }
 
-// A surface may move at most about half the smallest dynamic body per substep, or it could pass through it.
+// A surface may move only part of the smallest dynamic body per substep, or it could pass through it.
 int PhysicsWorld::Impl::SubstepsFor(float largestMotion) const {
-    constexpr int kMaxSubsteps = 8;
     if (largestMotion <= 0.0f) return 1;
     float smallest = 0.0f;
     for (const auto& body : bodies) {
@@ -318,8 +321,9 @@ int PhysicsWorld::Impl::SubstepsFor(float largestMotion) const {
         if (smallest == 0.0f || e < smallest) smallest = e;
     }
     if (smallest == 0.0f) return 1;
-    const int n = static_cast<int>(std::ceil(largestMotion / std::max(smallest, 0.01f)));
-    return std::clamp(n, 1, kMaxSubsteps);
+    const float travel = kPhysicsSettings.surfaceTravelFraction * std::max(smallest, 0.01f);
+    const int n = static_cast<int>(std::ceil(largestMotion / travel));
+    return std::clamp(n, 1, kPhysicsSettings.maxSubsteps);
 }
 
 void PhysicsWorld::Impl::AddToWorld(PhysicsBody& body) {
@@ -349,13 +353,14 @@ void PhysicsWorld::Impl::AddToWorld(PhysicsBody& body) {
     }
     body.inWorld = true;
     ++bodiesInWorld;
+    ++bodiesAdded;
 }
 
-void PhysicsWorld::Impl::RemoveFromWorld(PhysicsBody& body) {
+void PhysicsWorld::Impl::RemoveFromWorld(PhysicsBody& body, bool wakeTouching) {
     if (!body.inWorld) return;
     // Bullet leaves a sleeping body resting on a removed one hanging in the air.
     const btCollisionObject* self = body.CollisionObject();
-    for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
+    for (int i = 0; wakeTouching && i < dispatcher.getNumManifolds(); ++i) {
         const btPersistentManifold& m = *dispatcher.getManifoldByIndexInternal(i);
         if (m.getBody0() == self) const_cast<btCollisionObject*>(m.getBody1())->activate(true);
         if (m.getBody1() == self) const_cast<btCollisionObject*>(m.getBody0())->activate(true);
@@ -374,10 +379,14 @@ void PhysicsWorld::Impl::RemoveFromWorld(PhysicsBody& body) {
 void PhysicsWorld::Impl::Step(const Vector3& gravity) {
     Poll();
     if (topologyDirty) Regroup();
+    const int addedBefore = bodiesAdded;
     for (auto& body : bodies) SyncBody(*body, gravity);
     float largestMotion = 0.0f;
+    bool stillWorld = bodiesAdded == addedBefore;
     for (auto& body : bodies) {
-        if (body->kind != Kind::Dynamic) largestMotion = std::max(largestMotion, PlanMotion(*body));
+        if (body->kind == Kind::Dynamic) continue;
+        largestMotion = std::max(largestMotion, PlanMotion(*body));
+        stillWorld = stillWorld && !body->stepMoves;
     }
     const int substeps = SubstepsFor(largestMotion);
     for (int s = 1; s <= substeps; ++s) {
@@ -400,11 +409,29 @@ void PhysicsWorld::Impl::Step(const Vector3& gravity) {
             body->CollisionObject()->activate(true);
         }
         world.stepSimulation(Time::kFixedDeltaTime / static_cast<btScalar>(substeps), 0);
+        // Sleeping bodies keep their contacts as they were: nothing can begin while all sleep and nothing
+        // else moved or came in.
+        if (stillWorld && !AnyAwake()) continue;
         reports.Gather(dispatcher);
+    }
+    // Bullet counts a moved body without mass as static and never puts it to sleep, and an awake one wakes
+    // everything touching it each step: nothing resting on a still wall could sleep. After a step without
+    // motion its velocity is zero; moving it again wakes it, and it then wakes what touches it.
+    for (auto& body : bodies) {
+        if (body->kind == Kind::Dynamic || body->kind == Kind::Trigger || body->stepMoves || !body->inWorld) continue;
+        if (body->CollisionObject()->isActive()) body->CollisionObject()->setActivationState(ISLAND_SLEEPING);
     }
     ++steps;
     WriteBack();
     reports.Deliver();
+}
+
+bool PhysicsWorld::Impl::AnyAwake() const {
+    const auto& moving = world.getNonStaticRigidBodies();
+    for (int i = 0; i < moving.size(); ++i) {
+        if (moving[i]->isActive()) return true;
+    }
+    return false;
 }
 
 void PhysicsWorld::Impl::WriteBack() {
@@ -414,6 +441,7 @@ void PhysicsWorld::Impl::WriteBack() {
         body->rigidbody->velocity_ = FromBt(rigid.getLinearVelocity());
         body->rigidbody->angularVelocity_ = FromBt(rigid.getAngularVelocity());
         if (body->kind != Kind::Dynamic) continue;
+        body->rigidbody->sleeping_ = !rigid.isActive();
         body->previousPosition = body->currentPosition;
         body->previousRotation = body->currentRotation;
         if (!rigid.isActive()) continue;

@@ -25,6 +25,8 @@ public:
     /// Radians per second about the world axes.
     Vector3 AngularVelocity() const { return angularVelocity_; }
     void SetAngularVelocity(Vector3 w);
+    /// True once the world has put the body to sleep at rest; anything that touches or moves it wakes it.
+    bool IsSleeping() const { return sleeping_; }
     /// A force in newtons that acts through the centre during the next step.
     void AddForce(Vector3 f) { force_ += f; }
 
@@ -38,6 +40,7 @@ private:
     Vector3 force_{};
     bool velocitySet_ = false;
     bool angularVelocitySet_ = false;
+    bool sleeping_ = false;
 };
 
 }  // namespace vekt

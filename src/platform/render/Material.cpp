@@ -20,14 +20,15 @@ std::map<std::string, std::shared_ptr<const Material>>& Cache() {
 // Reads the file's settings through the scene codecs, so a material fault reads like a scene fault.
 std::shared_ptr<const Material> Parse(const std::string& assetPath, const Json& doc, std::vector<LoadError>& errors) {
     LoadContext ctx(assetPath, errors);
+    const Location top;
     if (!doc.is_object()) {
-        ctx.Error("", "a material is an object");
+        ctx.Error(top, "a material is an object");
         return nullptr;
     }
     auto material = std::make_shared<Material>();
     material->name = std::filesystem::path(assetPath).stem().string();
     for (const auto& [key, value] : doc.items()) {
-        const std::string where = "/" + key;
+        const Location where = top / key;
         if (key == "color") {
             FieldCodec<Color>::Read(value, material->color, ctx, where);
         } else if (key == "roughness") {
@@ -71,7 +72,7 @@ std::shared_ptr<const Material> Material::Load(const std::string& assetPath, std
 }
 
 void FieldCodec<std::shared_ptr<const Material>>::Read(const Json& j, std::shared_ptr<const Material>& out,
-                                                       LoadContext& ctx, const std::string& where) {
+                                                       LoadContext& ctx, const Location& where) {
     if (j.is_null()) {
         out.reset();
         return;

@@ -26,7 +26,7 @@ public:
 /// A material is named by its path below the asset folder; null is none.
 template <>
 struct FieldCodec<std::shared_ptr<const Material>> {
-    static void Read(const Json& j, std::shared_ptr<const Material>& out, LoadContext& ctx, const std::string& where);
+    static void Read(const Json& j, std::shared_ptr<const Material>& out, LoadContext& ctx, const Location& where);
 };
 
 }  // namespace vekt

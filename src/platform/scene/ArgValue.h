@@ -4,12 +4,16 @@
 #include <variant>
 
 #include "platform/core/Vector2.h"
+#include "platform/scene/Ref.h"
 
 namespace vekt {
 
-/// The argument a bound listener passes to a bindable method.
-enum class ArgKind { None, Int, Float, Bool, String, Vector2 };
-using ArgValue = std::variant<std::monostate, int, float, bool, std::string, Vector2>;
+class Component;
+
+/// The argument a bound listener passes to a bindable method. A component is only ever a constant argument,
+/// given in scene data as the path of its object.
+enum class ArgKind { None, Int, Float, Bool, String, Vector2, Component };
+using ArgValue = std::variant<std::monostate, int, float, bool, std::string, Vector2, Ref<Component>>;
 
 template <class A>
 constexpr ArgKind ArgKindOf();

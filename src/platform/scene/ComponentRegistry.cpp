@@ -15,6 +15,7 @@ const char* ArgKindName(ArgKind kind) {
         case ArgKind::Bool: return "true or false";
         case ArgKind::String: return "a text";
         case ArgKind::Vector2: return "a 2D vector";
+        case ArgKind::Component: return "the path of an object";
     }
     return "?";
 }
@@ -105,14 +106,14 @@ bool TypeInfo::IsA(std::type_index other) const {
 namespace codec_detail {
 
 bool ReadFloats(const Json& j, float* out, std::size_t n, std::size_t minimum, LoadContext& ctx,
-                const std::string& where) {
+                const Location& where) {
     if (!j.is_array() || j.size() < minimum || j.size() > n) {
         ctx.Error(where, "expected a list of " + std::to_string(minimum) + " numbers");
         return false;
     }
     for (std::size_t i = 0; i < j.size(); ++i) {
         if (!j[i].is_number()) {
-            ctx.Error(where + "/" + std::to_string(i), "expected a number");
+            ctx.Error(where / i, "expected a number");
             return false;
         }
         out[i] = j[i].get<float>();
@@ -157,6 +158,9 @@ bool ConstantArg(const Json& j, ArgKind kind, ArgValue& out) {
             if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number()) return false;
             out = Vector2{j[0].get<float>(), j[1].get<float>()};
             return true;
+        case ArgKind::Component:
+            // The path resolves once every object is built; null stays an absent component.
+            return j.is_string() || j.is_null();
         case ArgKind::None: return false;
     }
     return false;
@@ -170,16 +174,16 @@ bool Convertible(ArgKind from, ArgKind to) {
 
 }  // namespace
 
-void BindListener(const Json& binding, LoadContext& ctx, const std::string& where, ArgKind signalArg,
+void BindListener(const Json& binding, LoadContext& ctx, const Location& where, ArgKind signalArg,
                   std::function<void(std::function<void(const ArgValue&)>, std::shared_ptr<ObjectControl>)> add) {
     static const std::set<std::string> keys = {"target", "component", "method", "arg"};
     if (!binding.is_object()) return ctx.Error(where, "a listener is an object");
     for (const auto& [key, value] : binding.items()) {
-        if (!keys.count(key)) ctx.Error(where + "/" + key, "unknown key of a listener");
+        if (!keys.count(key)) ctx.Error(where / key, "unknown key of a listener");
     }
     for (const char* key : {"target", "component", "method"}) {
         if (!binding.contains(key) || !binding[key].is_string()) {
-            return ctx.Error(where + "/" + key, std::string("expected a text \"") + key + "\"");
+            return ctx.Error(where / key, std::string("expected a text \"") + key + "\"");
         }
     }
     const std::string target = binding["target"].get<std::string>();
@@ -189,16 +193,16 @@ void BindListener(const Json& binding, LoadContext& ctx, const std::string& wher
     const Json arg = givenArg ? binding["arg"] : Json();
 
     if (typeName == "GameObject") {
-        if (methodName != "SetActive") return ctx.Error(where + "/method", "GameObject has only SetActive");
+        if (methodName != "SetActive") return ctx.Error(where / "method", "GameObject has only SetActive");
         ArgValue constant;
         const bool hasArg = givenArg;
         if (hasArg && !ConstantArg(arg, ArgKind::Bool, constant)) {
-            return ctx.Error(where + "/arg", "expected true or false");
+            return ctx.Error(where / "arg", "expected true or false");
         }
         if (!hasArg && signalArg != ArgKind::Bool) return ctx.Error(where, "SetActive needs an \"arg\"");
-        ctx.Defer([=, &ctx] {
+        ctx.Defer([=, &ctx, at = KeptLocation(where / "target")] {
             GameObject* object = ctx.ResolvePath(target);
-            if (!object) return ctx.Error(where + "/target", "no object at \"" + target + "\"");
+            if (!object) return ctx.Error(at, "no object at \"" + target + "\"");
             Ref<GameObject> ref(object);
             add(
                 [ref, hasArg, constant](const ArgValue& own) {
@@ -210,15 +214,15 @@ void BindListener(const Json& binding, LoadContext& ctx, const std::string& wher
     }
 
     const TypeInfo* type = ComponentRegistry::Instance().Find(typeName);
-    if (!type) return ctx.Error(where + "/component", "unknown component type \"" + typeName + "\"");
+    if (!type) return ctx.Error(where / "component", "unknown component type \"" + typeName + "\"");
     const MethodInfo* method = type->FindMethod(methodName);
-    if (!method) return ctx.Error(where + "/method", typeName + " has no bindable method \"" + methodName + "\"");
+    if (!method) return ctx.Error(where / "method", typeName + " has no bindable method \"" + methodName + "\"");
     ArgValue constant;
     bool hasArg = givenArg;
     if (hasArg) {
-        if (method->arg == ArgKind::None) return ctx.Error(where + "/arg", methodName + " takes no argument");
+        if (method->arg == ArgKind::None) return ctx.Error(where / "arg", methodName + " takes no argument");
         if (!ConstantArg(arg, method->arg, constant)) {
-            return ctx.Error(where + "/arg", std::string("expected ") + ArgKindName(method->arg));
+            return ctx.Error(where / "arg", std::string("expected ") + ArgKindName(method->arg));
         }
     } else if (method->arg != ArgKind::None && !Convertible(signalArg, method->arg)) {
         // A method with a default argument may be bound without one, as a call without it would be written.
@@ -227,15 +231,29 @@ void BindListener(const Json& binding, LoadContext& ctx, const std::string& wher
         hasArg = true;
     }
     auto call = method->call;
-    ctx.Defer([=, &ctx] {
+    const ArgKind kind = method->arg;
+    const std::type_index argType = method->argType;
+    ctx.Defer([=, &ctx, at = KeptLocation(where / "target"), argAt = KeptLocation(where / "arg")] {
         GameObject* object = ctx.ResolvePath(target);
-        if (!object) return ctx.Error(where + "/target", "no object at \"" + target + "\"");
+        if (!object) return ctx.Error(at, "no object at \"" + target + "\"");
         Component* component = FindComponentByType(*object, *type);
-        if (!component) return ctx.Error(where + "/target", "object \"" + target + "\" has no " + typeName);
+        if (!component) return ctx.Error(at, "object \"" + target + "\" has no " + typeName);
+        ArgValue bound = constant;
+        if (kind == ArgKind::Component && arg.is_string()) {
+            const std::string path = arg.get<std::string>();
+            GameObject* argObject = ctx.ResolvePath(path);
+            if (!argObject) return ctx.Error(argAt, "no object at \"" + path + "\"");
+            const TypeInfo* wanted = ComponentRegistry::Instance().Find(argType);
+            Component* argComponent = wanted ? FindComponentByType(*argObject, *wanted) : nullptr;
+            if (!argComponent) {
+                return ctx.Error(argAt, "object \"" + path + "\" has no " + TypeName(argType));
+            }
+            bound = Ref<Component>(argComponent);
+        }
         Ref<Component> ref(component);
         add(
-            [ref, call, hasArg, constant](const ArgValue& own) {
-                if (Component* c = ref.Get()) call(*c, hasArg ? constant : own);
+            [ref, call, hasArg, bound](const ArgValue& own) {
+                if (Component* c = ref.Get()) call(*c, hasArg ? bound : own);
             },
             component->Control());
     });
@@ -243,7 +261,7 @@ void BindListener(const Json& binding, LoadContext& ctx, const std::string& wher
 
 }  // namespace codec_detail
 
-void FieldCodec<Color>::Read(const Json& j, Color& out, LoadContext& ctx, const std::string& where) {
+void FieldCodec<Color>::Read(const Json& j, Color& out, LoadContext& ctx, const Location& where) {
     if (j.is_string()) {
         const std::string s = j.get<std::string>();
         if ((s.size() == 7 || s.size() == 9) && s[0] == '#' &&
@@ -258,7 +276,7 @@ void FieldCodec<Color>::Read(const Json& j, Color& out, LoadContext& ctx, const 
     if (codec_detail::ReadFloats(j, v, 4, 3, ctx, where)) out = {v[0], v[1], v[2], v[3]};
 }
 
-void FieldCodec<Prefab>::Read(const Json& j, Prefab& out, LoadContext& ctx, const std::string& where) {
+void FieldCodec<Prefab>::Read(const Json& j, Prefab& out, LoadContext& ctx, const Location& where) {
     if (j.is_null()) {
         out = Prefab{};
         return;

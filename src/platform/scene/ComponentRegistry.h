@@ -20,7 +20,7 @@ namespace vekt {
 /// One setting a component type takes from scene data.
 struct FieldInfo {
     std::string name;
-    std::function<void(Component&, const Json&, LoadContext&, const std::string&)> read;
+    std::function<void(Component&, const Json&, LoadContext&, const Location&)> read;
 };
 
 /// One method that listeners bound with the scene may call.
@@ -29,6 +29,7 @@ struct MethodInfo {
     ArgKind arg = ArgKind::None;
     std::function<void(Component&, const ArgValue&)> call;
     std::optional<ArgValue> defaultArg;  ///< Used when a binding gives no argument and the signal has none.
+    std::type_index argType = typeid(void);  ///< The component type of an ArgKind::Component argument.
 };
 
 /// What the registry knows of one component type; fields and methods include those of its bases.
@@ -81,7 +82,7 @@ public:
     ComponentType& Field(const std::string& name, F C::*member) {
         static_assert(std::is_base_of_v<C, T>);
         info_.fields.push_back(FieldInfo{name, [member](Component& c, const Json& j, LoadContext& ctx,
-                                                        const std::string& where) {
+                                                        const Location& where) {
                                              FieldCodec<F>::Read(j, static_cast<T&>(c).*member, ctx, where);
                                          }});
         return *this;
@@ -103,6 +104,19 @@ public:
                                                (static_cast<T&>(c).*fn)(ArgAs<Arg>(v));
                                            },
                                            {}});
+        return *this;
+    }
+
+    /// A method that takes a component of type A; a binding names the object that has it (null for none).
+    template <class C, class A>
+        requires std::is_base_of_v<Component, A>
+    ComponentType& Method(const std::string& name, void (C::*fn)(A*)) {
+        static_assert(std::is_base_of_v<C, T>);
+        // The binding checked the component's type when it resolved the object.
+        auto call = [fn](Component& c, const ArgValue& v) {
+            (static_cast<T&>(c).*fn)(static_cast<A*>(ArgAs<Ref<Component>>(v).Get()));
+        };
+        info_.methods.push_back(MethodInfo{name, ArgKind::Component, call, {}, typeid(A)});
         return *this;
     }
 
@@ -149,14 +163,14 @@ Component* FindComponentByType(GameObject& object, const TypeInfo& wanted);
 /// Name of a registered type for messages, or a readable fallback.
 std::string TypeName(std::type_index type);
 /// Queues the resolution of a scene-bound listener; each resolved call receives the signal's own argument.
-void BindListener(const Json& binding, LoadContext& ctx, const std::string& where, ArgKind signalArg,
+void BindListener(const Json& binding, LoadContext& ctx, const Location& where, ArgKind signalArg,
                   std::function<void(std::function<void(const ArgValue&)>, std::shared_ptr<ObjectControl>)> add);
 }  // namespace codec_detail
 
 /// A reference is the path of an object; to a component, the object's component of that type. Null is none.
 template <class T>
 struct FieldCodec<Ref<T>> {
-    static void Read(const Json& j, Ref<T>& out, LoadContext& ctx, const std::string& where) {
+    static void Read(const Json& j, Ref<T>& out, LoadContext& ctx, const Location& where) {
         if (j.is_null()) {
             out.Reset();
             return;
@@ -164,7 +178,7 @@ struct FieldCodec<Ref<T>> {
         if (!j.is_string()) return ctx.Error(where, "expected the path of an object");
         const std::string path = j.get<std::string>();
         Ref<T>* target = &out;
-        ctx.Defer([target, path, &ctx, where] {
+        ctx.Defer([target, path, &ctx, where = KeptLocation(where)] {
             GameObject* object = ctx.ResolvePath(path);
             if (!object) return ctx.Error(where, "no object at \"" + path + "\"");
             if constexpr (std::is_same_v<T, GameObject>) {
@@ -194,7 +208,7 @@ ArgValue ToArgValue(const A& a) {
 /// Listeners bound with the scene: a list of {"target", "component", "method"} with an optional "arg".
 template <class... Args>
 struct FieldCodec<Signal<Args...>> {
-    static void Read(const Json& j, Signal<Args...>& out, LoadContext& ctx, const std::string& where) {
+    static void Read(const Json& j, Signal<Args...>& out, LoadContext& ctx, const Location& where) {
         if (!j.is_array()) return ctx.Error(where, "expected a list of listeners");
         ArgKind own = ArgKind::None;
         if constexpr (sizeof...(Args) == 1) {
@@ -203,7 +217,7 @@ struct FieldCodec<Signal<Args...>> {
         Signal<Args...>* signal = &out;
         for (std::size_t i = 0; i < j.size(); ++i) {
             codec_detail::BindListener(
-                j[i], ctx, where + "/" + std::to_string(i), own,
+                j[i], ctx, where / i, own,
                 [signal](std::function<void(const ArgValue&)> call, std::shared_ptr<ObjectControl> owner) {
                     signal->AddSceneListener(
                         [call](Args... args) {

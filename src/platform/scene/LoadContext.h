@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/scene/LoadError.h"
+#include "platform/scene/Location.h"
 
 namespace vekt {
 
@@ -13,11 +14,17 @@ class GameObject;
 /// State of one scene or prefab build: where references resolve from, and the work left for the second pass.
 class LoadContext {
 public:
-    LoadContext(std::string file, std::vector<LoadError>& errors) : file_(std::move(file)), errors_(errors) {}
+    /// enclosing is the build of the file that places this one (a prefab copy inside a scene), if any.
+    LoadContext(std::string file, std::vector<LoadError>& errors, const LoadContext* enclosing = nullptr)
+        : file_(std::move(file)), errors_(errors), enclosing_(enclosing) {}
 
     const std::string& File() const { return file_; }
-    void Error(const std::string& location, const std::string& message) {
-        errors_.push_back(LoadError{file_, location, message});
+    const LoadContext* Enclosing() const { return enclosing_; }
+    void Error(const Location& at, const std::string& message) {
+        errors_.push_back(LoadError{file_, at.ToString(), message});
+    }
+    void Error(const KeptLocation& at, const std::string& message) {
+        errors_.push_back(LoadError{file_, at.ToString(), message});
     }
     bool HasErrors() const { return !errors_.empty(); }
 
@@ -36,6 +43,7 @@ public:
 private:
     std::string file_;
     std::vector<LoadError>& errors_;
+    const LoadContext* enclosing_;
     std::vector<std::function<void()>> deferred_;
 };
 

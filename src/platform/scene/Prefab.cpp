@@ -19,18 +19,27 @@ std::map<std::string, std::shared_ptr<const PrefabAsset>>& Cache() {
 }  // namespace
 
 Prefab Prefab::Load(const std::string& assetPath, std::string* error) {
-    auto& cache = Cache();
-    if (auto it = cache.find(assetPath); it != cache.end()) return Prefab(it->second);
     std::vector<LoadError> errors;
-    Json doc;
-    if (!ReadAssetJson(assetPath, doc, errors)) {
-        if (error) *error = errors.front().ToString();
-        return {};
-    }
-    Prefab prefab = FromDocument(doc, assetPath, error);
-    if (prefab) cache[assetPath] = prefab.asset_;
+    Prefab prefab = Load(assetPath, errors);
+    if (!prefab && error) *error = errors.front().ToString();
     return prefab;
 }
+
+Prefab Prefab::Load(const std::string& assetPath, std::vector<LoadError>& errors) {
+    auto& cache = Cache();
+    if (auto it = cache.find(assetPath); it != cache.end()) return Prefab(it->second);
+    Json doc;
+    if (!ReadAssetJson(assetPath, doc, errors)) return {};
+    if (!doc.is_object() || !doc.contains("root") || !doc["root"].is_object() || doc.size() != 1) {
+        errors.push_back({assetPath, "", "a prefab is an object with one object \"root\""});
+        return {};
+    }
+    Prefab prefab(std::make_shared<PrefabAsset>(PrefabAsset{assetPath, std::move(doc["root"])}));
+    cache[assetPath] = prefab.asset_;
+    return prefab;
+}
+
+void Prefab::ForgetLoaded() { Cache().clear(); }
 
 Prefab Prefab::FromDocument(const Json& doc, const std::string& name, std::string* error) {
     if (!doc.is_object() || !doc.contains("root") || !doc["root"].is_object() || doc.size() != 1) {
@@ -73,8 +82,9 @@ GameObject* Instantiate(const Prefab& prefab, GameObject* parent) {
     Quaternion rotation;
     std::vector<LoadError> ignored;
     LoadContext ctx(prefab.Path(), ignored);
-    if (root.contains("position")) FieldCodec<Vector3>::Read(root["position"], position, ctx, "");
-    if (root.contains("rotation")) FieldCodec<Quaternion>::Read(root["rotation"], rotation, ctx, "");
+    const Location top;
+    if (root.contains("position")) FieldCodec<Vector3>::Read(root["position"], position, ctx, top);
+    if (root.contains("rotation")) FieldCodec<Quaternion>::Read(root["rotation"], rotation, ctx, top);
     if (parent) {
         position = parent->transform().TransformPoint(position);
         rotation = parent->transform().rotation() * rotation;

@@ -3,9 +3,11 @@
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
+#include <vector>
 
 #include "platform/core/Quaternion.h"
 #include "platform/core/Vector3.h"
+#include "platform/scene/LoadError.h"
 
 namespace vekt {
 
@@ -18,9 +20,13 @@ public:
     Prefab() = default;
     /// Loads (once, then cached) a prefab file by its path below the asset folder.
     static Prefab Load(const std::string& assetPath, std::string* error = nullptr);
+    /// As Load, with what is wrong added to errors.
+    static Prefab Load(const std::string& assetPath, std::vector<LoadError>& errors);
 
     /// A prefab made from a document {"root": {...}} in memory; name stands for its path in messages.
     static Prefab FromDocument(const nlohmann::json& doc, const std::string& name, std::string* error = nullptr);
+    /// Drops the loaded prefabs, so that the next Load reads its file again; prefabs held elsewhere stay valid.
+    static void ForgetLoaded();
 
     const std::string& Path() const;
     const PrefabAsset* Asset() const { return asset_.get(); }

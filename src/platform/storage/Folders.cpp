@@ -33,6 +33,11 @@ const std::filesystem::path& BaseFolder() {
     return base;
 }
 
+std::filesystem::path& ChosenAssetFolder() {
+    static std::filesystem::path chosen;
+    return chosen;
+}
+
 }  // namespace
 
 std::filesystem::path UserDataFolder() {
@@ -52,6 +57,11 @@ std::filesystem::path UserDataFolder() {
 
 std::filesystem::path DataFolder() { return BaseFolder() / "data"; }
 
-std::filesystem::path AssetFolder() { return BaseFolder() / "assets"; }
+std::filesystem::path AssetFolder() {
+    const std::filesystem::path& chosen = ChosenAssetFolder();
+    return chosen.empty() ? BaseFolder() / "assets" : chosen;
+}
+
+void SetAssetFolder(const std::filesystem::path& folder) { ChosenAssetFolder() = folder; }
 
 }  // namespace vekt

@@ -90,7 +90,7 @@ void GridLayoutGroup::SetLayout() {
     }
 }
 
-void FieldCodec<RectOffset>::Read(const Json& j, RectOffset& out, LoadContext& ctx, const std::string& where) {
+void FieldCodec<RectOffset>::Read(const Json& j, RectOffset& out, LoadContext& ctx, const Location& where) {
     if (!j.is_object()) return ctx.Error(where, "expected margins {\"left\",\"right\",\"top\",\"bottom\"}");
     RectOffset read;
     for (const auto& [key, value] : j.items()) {
@@ -99,8 +99,8 @@ void FieldCodec<RectOffset>::Read(const Json& j, RectOffset& out, LoadContext& c
                       : key == "top"    ? &read.top
                       : key == "bottom" ? &read.bottom
                                         : nullptr;
-        if (!side) return ctx.Error(where + "/" + key, "unknown side");
-        FieldCodec<float>::Read(value, *side, ctx, where + "/" + key);
+        if (!side) return ctx.Error(where / key, "unknown side");
+        FieldCodec<float>::Read(value, *side, ctx, where / key);
     }
     out = read;
 }

@@ -21,7 +21,7 @@ struct RectOffset {
 /// Scene data gives margins as {"left":..,"right":..,"top":..,"bottom":..} (missing sides are 0).
 template <>
 struct FieldCodec<RectOffset> {
-    static void Read(const Json& j, RectOffset& out, LoadContext& ctx, const std::string& where);
+    static void Read(const Json& j, RectOffset& out, LoadContext& ctx, const Location& where);
 };
 
 /// Lays out the active child widgets of its object in a grid of equal cells, filled from startCorner along

@@ -52,7 +52,7 @@ std::shared_ptr<const Sprite> Sprite::Load(const std::string& assetPath, std::st
 }
 
 void FieldCodec<std::shared_ptr<const Sprite>>::Read(const Json& j, std::shared_ptr<const Sprite>& out,
-                                                     LoadContext& ctx, const std::string& where) {
+                                                     LoadContext& ctx, const Location& where) {
     if (j.is_null()) {
         out.reset();
         return;

@@ -24,7 +24,7 @@ public:
 /// A sprite is named by its path below the asset folder; null is none.
 template <>
 struct FieldCodec<std::shared_ptr<const Sprite>> {
-    static void Read(const Json& j, std::shared_ptr<const Sprite>& out, LoadContext& ctx, const std::string& where);
+    static void Read(const Json& j, std::shared_ptr<const Sprite>& out, LoadContext& ctx, const Location& where);
 };
 
 }  // namespace vekt

@@ -8,8 +8,8 @@
 namespace vekt {
 
 /// A text broken into lines at a font size, in canvas units. Lines break at line feeds and, when wrapping, at
-/// the last space or between two Chinese or Japanese characters before the width runs out; a word longer than
-/// the width is cut where it overflows.
+/// the last place before the width runs out where the line-breaking rules (LineBreaks) let a line end; a word
+/// longer than the width is cut where it overflows.
 class TextLayout {
 public:
     struct PlacedGlyph {
@@ -36,6 +36,8 @@ public:
     float Width() const;
 
 private:
+    void LayOutParagraph(const std::vector<char32_t>& paragraph, float maxWidth, bool wrapping);
+
     std::vector<Line> lines_;
     float fontSize_ = 0;
     float lineAdvance_ = 0;

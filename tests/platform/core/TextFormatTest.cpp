@@ -137,6 +137,26 @@ TEST(CoreTextFormatTest, MalformedItemsAreWrittenAsTheyStand) {
     });
 }
 
+TEST(CoreTextFormatTest, PluralPicksTheWordForOneOnlyForExactlyOne) {
+    const char* balls = "{0} {0:plural:Ball|Balls}";
+    ExpectAll({
+        {Format(balls, 1), "1 Ball"},
+        {Format(balls, 0), "0 Balls"},
+        {Format(balls, 2), "2 Balls"},
+        {Format(balls, -1), "-1 Balls"},
+        {Format(balls, 11), "11 Balls"},
+        {Format(balls, 1u), "1 Ball"},
+        {Format(balls, 1.0), "1 Ball"},
+        {Format(balls, 1.5), "1.5 Balls"},
+        {Format("+{0} Bonus {0:plural:Shake|Shakes}", 1), "+1 Bonus Shake"},
+        {Format("{0,3:plural:a|bb}", 2), " bb"},
+        {Format("{0:plural:|s}", 1), ""},
+        {Format("{0:plural:one}", 1), "{0:plural:one}"},
+        {Format("{0:plural:a|b|c}", 3), "b|c"},
+        {Format("{0:plural:Ball|Balls}", "x"), "x"},
+    });
+}
+
 TEST(CoreTextFormatTest, HugeWidthsAreCapped) {
     EXPECT_EQ(Format("{0:D99999}", 5), std::string(63, '0') + "5");
     EXPECT_EQ(Format("{0:F99}", 0.1), "0.10000000000000000555");

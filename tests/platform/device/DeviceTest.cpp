@@ -3,6 +3,7 @@
 #include "platform/app/Application.h"
 #include "platform/device/Device.h"
 #include "platform/device/Screen.h"
+#include "platform/device/URLRecording.h"
 #include "platform/render/RenderSystem.h"
 
 namespace vekt {
@@ -65,6 +66,18 @@ TEST(DeviceTest, IdentityVersionAndQuit) {
     EXPECT_FALSE(app.QuitRequested());
     Device::Quit();
     EXPECT_TRUE(app.QuitRequested());
+}
+
+TEST(DeviceTest, WhileARecordingLivesLinksAreRecordedInsteadOfOpened) {
+    URLRecording outer;
+    EXPECT_TRUE(Device::OpenURL("vekt-test://first"));
+    {
+        URLRecording inner;
+        Device::OpenURL("vekt-test://second");
+        EXPECT_EQ(inner.URLs(), std::vector<std::string>{"vekt-test://second"});
+    }
+    Device::OpenURL("vekt-test://third");
+    EXPECT_EQ(outer.URLs(), (std::vector<std::string>{"vekt-test://first", "vekt-test://third"}));
 }
 
 }  // namespace

@@ -2,6 +2,11 @@
 #include "PhysicsFixture.h"
 #include "platform/physics/PhysicMaterial.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/storage/Folders.h"
+#include "platform/storage/JsonRecord.h"
+#include "platform/storage/TempFolder.h"
+
+#include <fstream>
 
 namespace vekt {
 namespace {
@@ -43,6 +48,19 @@ TEST_F(PhysicMaterialTest, SceneFieldNamesTheMaterialByPathAndReportsBadOnes) {
         EXPECT_NE(errors[0].location.find("material"), std::string::npos) << errors[0].ToString();
         EXPECT_NE(errors[0].message.find(c.message), std::string::npos) << errors[0].ToString();
     }
+}
+
+TEST(PhysicMaterialFileTest, NestingDeeperThanTheGamesJsonLimitIsRefused) {
+    TempFolder assets;
+    std::filesystem::create_directories(assets / "physics");
+    std::ofstream(assets / "physics/deep.json")
+        << R"({"bounciness":)" + std::string(kJsonMaxDepth, '[') + std::string(kJsonMaxDepth, ']') + "}";
+    SetAssetFolder(assets.Path());
+    std::string error;
+    EXPECT_FALSE(PhysicMaterial::Load("physics/deep.json", &error));
+    SetAssetFolder({});
+    EXPECT_NE(error.find("physics/deep.json"), std::string::npos) << error;
+    EXPECT_NE(error.find("nested deeper than 64 levels"), std::string::npos) << error;
 }
 
 }  // namespace

@@ -151,7 +151,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadData{"MethodNeedsArgument",
                 R"({"objects":[{"name":"A","components":[{"type":"Wiring","fired":[{"target":"A","component":"Wiring","method":"SetLabel"}]}]}]})",
                 "/objects/0/components/0/fired/0"},
-        BadData{"UnknownObjectKey", R"({"objects":[{"name":"A","colour":1}]})", "/objects/0/colour"}),
+        BadData{"UnknownObjectKey", R"({"objects":[{"name":"A","colour":1}]})", "/objects/0/colour"},
+        BadData{"KeyNeedingEscapes", R"({"objects":[{"name":"A","co/l~our":1}]})", "/objects/0/co~1l~0our"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SceneTest, PrefabCopiesPointIntoThemselvesAndAwakeBeforeReturn) {
