@@ -18,7 +18,7 @@ public:
     Color normalColor{1, 1, 1, 1};
     Color pressedColor{0.78431374f, 0.78431374f, 0.78431374f, 1};
     Color disabledColor{0.78431374f, 0.78431374f, 0.78431374f, 0.5f};
-    Color focusedColor{1.0f, 1.0f, 0.55f, 1};
+    Color focusedColor{1.0f, 0.62f, 0.5f, 1};
 
     /// Interactable, enabled and on an active object.
     bool IsInteractable() const;
