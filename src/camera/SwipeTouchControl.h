@@ -42,8 +42,6 @@ public:
     int ScreenWidth() const { return screenWidth; }
     int ScreenHeight() const { return screenHeight; }
     bool IsDragging() const { return isDragging; }
-    Vector2 SwipeMotionVector() const { return swipeMotionVector; }
-    Vector2 RawSwipeMotionVector() const { return rawSwipeMotionVector; }
 
 protected:
     int screenWidth = 0;
