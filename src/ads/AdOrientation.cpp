@@ -12,6 +12,7 @@ bool IsPortraitScreen(ScreenOrientation setting, DeviceOrientation device) {
     }
 }
 
-bool IsPortraitScreen() { return IsPortraitScreen(Screen::orientation, Device::Orientation()); }
+// A desktop's screen takes its orientation from the window's shape; the device itself cannot tell.
+bool IsPortraitScreen() { return IsPortraitScreen(Screen::CurrentOrientation(), Device::Orientation()); }
 
 }  // namespace vekt

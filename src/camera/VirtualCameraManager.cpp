@@ -88,6 +88,8 @@ void VirtualCameraManager::ExponentialMagnifyFOV(float exp) {
     if (virtualCamera) SetFOV(std::exp2(exp) * FOV());
 }
 
+Vector3 VirtualCameraManager::FollowOffset() const { return cntp ? cntp->FollowOffset() : Vector3{}; }
+
 float VirtualCameraManager::FOV() const { return virtualCamera ? virtualCamera->fieldOfView : 0.0f; }
 
 VEKT_COMPONENT(VirtualCameraManager) {

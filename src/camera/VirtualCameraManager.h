@@ -44,6 +44,9 @@ public:
     void ExponentialMagnifyFOV(float exp);
     /// The lens field of view, or 0 without a camera.
     float FOV() const;
+    bool HasFollowOffset() const { return static_cast<bool>(cntp); }
+    /// The follow offset, in the rotation of the camera's parent; zero without a follow-offset component.
+    Vector3 FollowOffset() const;
 
 private:
     /// Places the rig and rewrites its follow offset, so its next LateUpdate does not move it back.

@@ -5,6 +5,7 @@
 #include "ads/ShowInterstitialAds.h"
 #include "ads/ShowRewardBasedVideoAds.h"
 #include "ambient/MusicListPlayer.h"
+#include "camera/OrbitTiltLimit.h"
 #include "camera/VirtualCameraManager.h"
 #include "game_flow/LevelOrder.h"
 #include "platform/audio/AudioSource.h"
@@ -370,6 +371,10 @@ void RudeRuruManager::TiltCamAroundTarget(float val) {
     GameObject* pivot = vcHolder.Get();
     if (!pivot) return;
     const Vector3 e = pivot->transform().localEulerAngles();
+    // A free tilt would take the camera under the floor or over the top, turning the picture upside down.
+    if (const VirtualCameraManager* cameras = vcManager.Get(); cameras && cameras->HasFollowOffset()) {
+        val = OrbitTiltLimit{camMinElevation, camMaxElevation}.Allowed(e, cameras->FollowOffset(), val);
+    }
     pivot->transform().SetLocalEulerAngles({e.x + val, e.y, e.z});
 }
 
@@ -396,6 +401,8 @@ VEKT_COMPONENT(RudeRuruManager) {
         .Field("counterBallOnColor", &M::counterBallOnColor)
         .Field("counterShakeOnColor", &M::counterShakeOnColor)
         .Field("vcManager", &M::vcManager)
+        .Field("camMinElevation", &M::camMinElevation)
+        .Field("camMaxElevation", &M::camMaxElevation)
         .Field("musicListPlayer", &M::musicListPlayer)
         .Field("rudeRuruSound", &M::rudeRuruSound)
         .Field("noBallSound", &M::noBallSound)

@@ -58,6 +58,8 @@ public:
     Color counterBallOnColor{1.0f, 0.92156863f, 0.015686275f, 1.0f};
     Color counterShakeOnColor{0.0f, 1.0f, 1.0f, 1.0f};
     Ref<VirtualCameraManager> vcManager;
+    float camMinElevation = 8.0f;   ///< Lowest the camera is tilted to, degrees above its target's horizon.
+    float camMaxElevation = 85.0f;  ///< Highest, degrees; nearly straight above.
     Ref<MusicListPlayer> musicListPlayer;
     std::shared_ptr<const AudioClip> rudeRuruSound;
     std::shared_ptr<const AudioClip> noBallSound;
@@ -130,7 +132,8 @@ public:
     void ConfigureVirtualCamera();
     /// Turns the camera pivot about its vertical axis by val degrees.
     void RotateCamAroundTarget(float val);
-    /// Tilts the camera pivot about its sideways axis by val degrees.
+    /// Tilts the camera pivot about its sideways axis by val degrees, as far as the camera stays between
+    /// camMinElevation and camMaxElevation and the right way up.
     void TiltCamAroundTarget(float val);
 
     int BallCount() const { return ballCount; }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "GameFlowFixture.h"
 #include "camera/VirtualCameraManager.h"
 #include "platform/render/Camera.h"
@@ -259,6 +261,34 @@ TEST_F(GameFlowTest, TiltThereAndBackRestoresThePivot) {
     const Vector3 after = pivot->transform().localEulerAngles();
     EXPECT_NEAR(after.x, before.x, 1e-3f);
     EXPECT_NEAR(after.y, before.y, 1e-3f);
+}
+
+TEST_F(GameFlowTest, TiltsStopBetweenTheElevationLimitsAndLeaveThePictureUpright) {
+    GameObject* cameraObject = GameObject::Create("Camera");
+    cameraObject->AddComponent<Camera>();
+    auto* rig = cameraObject->AddComponent<FollowCameraRig>();
+    auto* cameras = GameObject::Create("Cameras")->AddComponent<VirtualCameraManager>();
+    cameras->virtualCamera = rig;
+    manager->vcManager = cameras;
+    app.Frame();
+    manager->StartNewGame();
+    app.Frame();
+    const Vector3 target{10, 1, 0};
+    auto elevation = [&] {
+        const Vector3 d = cameraObject->transform().position() - target;
+        return std::asin(d.y / d.Magnitude()) * 57.29578f;
+    };
+    for (float step : {-7.0f, 7.0f, 40.0f, -3.0f}) {
+        // Each turn of the pivot carries the camera on from where the last level left it.
+        manager->RotateCamAroundTarget(35.0f);
+        for (int i = 0; i < 60; ++i) manager->TiltCamAroundTarget(step);
+        app.Frame();
+        const float e = elevation();
+        EXPECT_GE(e, manager->camMinElevation - 0.01f) << step;
+        EXPECT_LE(e, manager->camMaxElevation + 0.01f) << step;
+        EXPECT_GT((cameraObject->transform().rotation() * Vector3::Up()).y, 0.0f) << "upright after " << step;
+        EXPECT_NEAR(e, step > 0 ? manager->camMaxElevation : manager->camMinElevation, 0.05f) << step;
+    }
 }
 
 }  // namespace

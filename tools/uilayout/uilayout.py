@@ -268,8 +268,9 @@ def controls():
                           image("button_round_normal"), {"type": "HoldButton", "buttonName": button}],
                    [obj("Icon", [rt(pos=(0, 14), size=(130, 130)), image("icon_" + icon, raycast=False)]),
                     obj("Caption", captioned(rt((0.5, 0), pivot=(0.5, 1), pos=(0, -4), size=(300, 60)), key, 34, "MiddleCenter", CREAM))])
-    # Slim enough to stay clear of a menu panel's edge on a portrait screen.
-    bar = obj("SizeBar", [rt((0, 0.5), pivot=(0, 0.5), pos=(20, 40), size=(66, 480)), image("bar_frame", raycast=False),
+    # Slim enough to stay clear of a menu panel's edge on a portrait screen. Its frame takes presses, so that a
+    # drag begun on the bar turns no camera.
+    bar = obj("SizeBar", [rt((0, 0.5), pivot=(0, 0.5), pos=(20, 40), size=(66, 480)), image("bar_frame"),
                           {"type": "BouncingFiller", "imgFiller": "Controls/SizeBar/Fill"}],
               [obj("Fill", [stretch(left=12, right=12, top=15, bottom=15),
                             image("bar_fill", raycast=False, fill=True, fillMethod="Vertical", fillAmount=0)])])
@@ -543,7 +544,8 @@ def interface():
     _, names = level_templates()
     root = obj("Interface", [{"type": "Canvas"},
                              {"type": "CanvasScaler", "referenceResolutionPortrait": [1080, 1920],
-                              "referenceResolutionLandscape": [1920, 1080], "matchWidthOrHeight": 0.5}],
+                              "referenceResolutionLandscape": [1920, 1080], "matchWidthOrHeight": 0.5},
+                             {"type": "OrientationLayoutSwitch"}],
                [click_sound(), records(), counters(), controls(), ready_menu(), results_menu(), game_type_menu(),
                 level_menu(names), pause_menu(), about_menu(), controls_menu(), confirm_dialog()])
     return {"root": with_clicks(root)}

@@ -10,7 +10,6 @@
 #include <set>
 
 #include "platform/app/Application.h"
-#include "platform/device/Screen.h"
 #include "platform/device/URLRecording.h"
 
 namespace vekt {
@@ -50,14 +49,20 @@ SDL_Haptic* Haptic() {
 
 DeviceOrientation Device::Orientation() {
     if (Platform() == RuntimePlatform::Android) return FromDisplay(SDL_GetDisplayOrientation(0));
-    const int w = Screen::Width();
-    const int h = Screen::Height();
-    if (w <= 0 || h <= 0) return DeviceOrientation::Unknown;
-    return h > w ? DeviceOrientation::Portrait : DeviceOrientation::LandscapeLeft;
+    return DeviceOrientation::Unknown;
 }
 
 void Device::Vibrate() {
     if (SDL_Haptic* haptic = Haptic()) SDL_HapticRumblePlay(haptic, kVibrationStrength, kVibrationMilliseconds);
+    // Every game controller the input layer has open rumbles too.
+    if (!SDL_WasInit(SDL_INIT_GAMECONTROLLER)) return;
+    constexpr auto kMotor = static_cast<Uint16>(kVibrationStrength * 0xFFFF);
+    for (int i = 0; i < SDL_NumJoysticks(); ++i) {
+        if (!SDL_IsGameController(i)) continue;
+        if (SDL_GameController* pad = SDL_GameControllerFromInstanceID(SDL_JoystickGetDeviceInstanceID(i))) {
+            SDL_GameControllerRumble(pad, kMotor, kMotor, kVibrationMilliseconds);
+        }
+    }
 }
 
 bool Device::InternetReachable() {

@@ -4,7 +4,7 @@
 
 namespace vekt {
 
-/// How the device is held. On desktop the window's shape stands for it: taller than wide is portrait.
+/// How the device is held. A desktop cannot tell: its screen's shape is Screen::CurrentOrientation().
 enum class DeviceOrientation { Unknown, Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight, FaceUp, FaceDown };
 
 enum class RuntimePlatform { LinuxDesktop, WindowsDesktop, Android, Other };
@@ -13,7 +13,7 @@ enum class RuntimePlatform { LinuxDesktop, WindowsDesktop, Android, Other };
 class Device {
 public:
     static DeviceOrientation Orientation();
-    /// One short vibration where the device has a haptic motor; nothing otherwise.
+    /// One short vibration where the device has a haptic motor, and a rumble of every open game controller.
     static void Vibrate();
     /// A network interface other than loopback is up; nothing is contacted.
     static bool InternetReachable();

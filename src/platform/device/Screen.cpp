@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "platform/app/Application.h"
+#include "platform/device/Device.h"
 #include "platform/render/RenderSystem.h"
 
 namespace vekt {
@@ -37,6 +38,16 @@ int Screen::Height() {
     int w = 0, h = 0;
     Size(w, h);
     return h;
+}
+
+ScreenOrientation Screen::CurrentOrientation() {
+    if (orientation != ScreenOrientation::AutoRotation || Device::Platform() == RuntimePlatform::Android) {
+        return orientation;
+    }
+    int w = 0, h = 0;
+    Size(w, h);
+    if (w <= 0 || h <= 0) return ScreenOrientation::AutoRotation;
+    return h > w ? ScreenOrientation::Portrait : ScreenOrientation::LandscapeLeft;
 }
 
 int Screen::GetSleepTimeout() { return g_sleepTimeout; }

@@ -20,6 +20,10 @@ public:
 
     /// The orientation setting; with AutoRotation the screen turns as Device::Orientation() reports.
     static inline ScreenOrientation orientation = ScreenOrientation::AutoRotation;
+    /// How the screen is shown now: a fixed setting as it stands; with AutoRotation, on a desktop the window's
+    /// shape (taller than wide is portrait, else landscape left), elsewhere AutoRotation, leaving it to the
+    /// device's orientation.
+    static ScreenOrientation CurrentOrientation();
 
     /// Seconds of no input before the screen dims, or a SleepTimeout value.
     static int GetSleepTimeout();

@@ -19,6 +19,10 @@ const ButtonEdges* KeyState(Key key) {
     return &InputState::Current().keys[static_cast<std::size_t>(code)];
 }
 
+ButtonEdges& GamepadButtonState(GamepadButton button) {
+    return InputState::Current().gamepadButtons[static_cast<std::size_t>(button)];
+}
+
 Touch* ActiveTouch(int fingerId) {
     for (auto& t : InputState::Current().touches) {
         if (t.fingerId == fingerId && t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled) return &t;
@@ -45,11 +49,23 @@ bool Input::GetMouseButtonUp(int button) {
 
 Vector2 Input::MousePosition() { return InputState::Current().mousePosition; }
 
+Vector2 Input::MouseScrollDelta() { return InputState::Current().scrollDelta; }
+
 int Input::TouchCount() { return static_cast<int>(InputState::Current().touches.size()); }
 
 Touch Input::GetTouch(int index) {
     assert(index >= 0 && index < TouchCount() && "touch index out of range");
     return InputState::Current().touches[static_cast<std::size_t>(index)];
+}
+
+bool Input::GetGamepadButton(GamepadButton button) { return GamepadButtonState(button).held; }
+
+bool Input::GetGamepadButtonDown(GamepadButton button) { return GamepadButtonState(button).down; }
+
+bool Input::GetGamepadButtonUp(GamepadButton button) { return GamepadButtonState(button).up; }
+
+float Input::GetGamepadAxis(GamepadAxis axis) {
+    return InputState::Current().gamepadAxes[static_cast<std::size_t>(axis)];
 }
 
 bool Input::GetKey(Key key) {
@@ -74,6 +90,8 @@ void Input::InjectMouse(Vector2 position, int button, bool down) {
     InjectMouse(position);
     InputState::Current().mouse[static_cast<std::size_t>(button)].Set(down);
 }
+
+void Input::InjectScroll(Vector2 steps) { InputState::Current().scrollDelta += steps; }
 
 void Input::InjectTouch(int fingerId, Vector2 position, TouchPhase phase) {
     Touch* touch = ActiveTouch(fingerId);
@@ -103,6 +121,12 @@ void Input::InjectKey(Key key, bool down) {
     const int code = static_cast<int>(key);
     assert(code >= 0 && code < InputState::kKeyCount && "no such key");
     InputState::Current().keys[static_cast<std::size_t>(code)].Set(down);
+}
+
+void Input::InjectGamepadButton(GamepadButton button, bool down) { GamepadButtonState(button).Set(down); }
+
+void Input::InjectGamepadAxis(GamepadAxis axis, float value) {
+    InputState::Current().gamepadAxes[static_cast<std::size_t>(axis)] = value;
 }
 
 }  // namespace vekt

@@ -13,6 +13,8 @@ void ButtonEdges::Set(bool pressed) {
 void InputState::EndFrame() {
     for (auto& b : mouse) b.down = b.up = false;
     for (auto& k : keys) k.down = k.up = false;
+    for (auto& b : gamepadButtons) b.down = b.up = false;
+    scrollDelta = {};
     std::erase_if(touches, [](const Touch& t) {
         return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
     });

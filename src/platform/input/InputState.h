@@ -22,8 +22,11 @@ struct InputState {
 
     std::array<ButtonEdges, Input::kMouseButtons> mouse{};
     Vector2 mousePosition;
+    Vector2 scrollDelta;  ///< Wheel steps this frame.
     std::vector<Touch> touches;  ///< In the order the fingers went down.
     std::array<ButtonEdges, kKeyCount> keys{};
+    std::array<ButtonEdges, kGamepadButtonCount> gamepadButtons{};
+    std::array<float, kGamepadAxisCount> gamepadAxes{};
 
     /// Forgets this frame's edges and lifted fingers; fingers still down become stationary.
     void EndFrame();

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
 
 #include "platform/input/Input.h"
@@ -80,6 +81,40 @@ bool HandleFinger(const SDL_TouchFingerEvent& e) {
     return true;
 }
 
+bool HandleWheel(const SDL_MouseWheelEvent& e) {
+    // Some systems report a natural-scrolling touchpad as flipped; the game wants the physical direction.
+    const float sign = e.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+    Input::InjectScroll(Vector2{e.preciseX, e.preciseY} * sign);
+    return true;
+}
+
+// Controllers are opened as they are plugged in (SDL announces those already there once it starts watching)
+// and closed as they are pulled out.
+bool HandleControllerDevice(const SDL_ControllerDeviceEvent& e) {
+    if (e.type == SDL_CONTROLLERDEVICEADDED) {
+        if (!SDL_GameControllerOpen(e.which)) std::fprintf(stderr, "input: cannot open controller (%s)\n", SDL_GetError());
+    } else if (SDL_GameController* pad = SDL_GameControllerFromInstanceID(e.which)) {
+        SDL_GameControllerClose(pad);
+    }
+    return true;
+}
+
+bool HandleControllerButton(const SDL_ControllerButtonEvent& e) {
+    if (e.button < kGamepadButtonCount) {
+        Input::InjectGamepadButton(static_cast<GamepadButton>(e.button), e.type == SDL_CONTROLLERBUTTONDOWN);
+    }
+    return true;
+}
+
+bool HandleControllerAxis(const SDL_ControllerAxisEvent& e) {
+    if (e.axis >= kGamepadAxisCount) return true;
+    float value = static_cast<float>(e.value) / 32767.0f;
+    // The platform counts stick Y downwards; the game counts it upwards, as it does screen positions.
+    if (e.axis == SDL_CONTROLLER_AXIS_LEFTY || e.axis == SDL_CONTROLLER_AXIS_RIGHTY) value = -value;
+    Input::InjectGamepadAxis(static_cast<GamepadAxis>(e.axis), std::clamp(value, -1.0f, 1.0f));
+    return true;
+}
+
 bool HandleKey(const SDL_KeyboardEvent& e) {
     if (e.repeat) return true;
     // The Android back key is the game's escape.
@@ -91,7 +126,15 @@ bool HandleKey(const SDL_KeyboardEvent& e) {
 
 }  // namespace
 
-void InputSystem::BeginFrame() {}
+void InputSystem::BeginFrame() {
+    // Controllers are watched once there is a window to take their events; without one nothing is pumped.
+    static bool tried = false;
+    if (tried || !SDL_WasInit(SDL_INIT_VIDEO)) return;
+    tried = true;
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+        std::fprintf(stderr, "input: no game controllers (%s)\n", SDL_GetError());
+    }
+}
 
 bool InputSystem::HandleEvent(const SDL_Event& event) {
     switch (event.type) {
@@ -112,6 +155,8 @@ bool InputSystem::HandleEvent(const SDL_Event& event) {
             }
             return true;
         }
+        case SDL_MOUSEWHEEL:
+            return HandleWheel(event.wheel);
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP:
@@ -119,6 +164,14 @@ bool InputSystem::HandleEvent(const SDL_Event& event) {
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             return HandleKey(event.key);
+        case SDL_CONTROLLERDEVICEADDED:
+        case SDL_CONTROLLERDEVICEREMOVED:
+            return HandleControllerDevice(event.cdevice);
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+            return HandleControllerButton(event.cbutton);
+        case SDL_CONTROLLERAXISMOTION:
+            return HandleControllerAxis(event.caxis);
         default:
             return false;
     }

@@ -7,9 +7,17 @@
 
 namespace vekt {
 
+bool CanvasScaler::IsPortraitFor(Vector2 screenPixels) const {
+    switch (layout) {
+        case Layout::Portrait: return true;
+        case Layout::Landscape: return false;
+        case Layout::FollowScreen: break;
+    }
+    return screenPixels.y > screenPixels.x;
+}
+
 float CanvasScaler::ScaleFactorFor(Vector2 screenPixels) const {
-    const Vector2 reference = screenPixels.y > screenPixels.x ? referenceResolutionPortrait
-                                                              : referenceResolutionLandscape;
+    const Vector2 reference = IsPortraitFor(screenPixels) ? referenceResolutionPortrait : referenceResolutionLandscape;
     if (screenPixels.x <= 0 || screenPixels.y <= 0 || reference.x <= 0 || reference.y <= 0) return 1.0f;
     // Blending in log space treats halving and doubling alike.
     const float logWidth = std::log2(screenPixels.x / reference.x);
@@ -19,7 +27,8 @@ float CanvasScaler::ScaleFactorFor(Vector2 screenPixels) const {
 }
 
 VEKT_COMPONENT(CanvasScaler) {
-    t.Field("referenceResolutionPortrait", &CanvasScaler::referenceResolutionPortrait)
+    t.Field("layout", &CanvasScaler::layout)
+        .Field("referenceResolutionPortrait", &CanvasScaler::referenceResolutionPortrait)
         .Field("referenceResolutionLandscape", &CanvasScaler::referenceResolutionLandscape)
         .Field("matchWidthOrHeight", &CanvasScaler::matchWidthOrHeight);
 }

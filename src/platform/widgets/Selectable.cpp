@@ -14,7 +14,12 @@ Graphic* Selectable::TintTarget() const {
 void Selectable::ApplyTint() {
     Graphic* target = TintTarget();
     if (!target) return;
-    target->tint = !interactable ? disabledColor : (pressed_ ? pressedColor : normalColor);
+    target->tint = !interactable ? disabledColor : pressed_ ? pressedColor : focused_ ? focusedColor : normalColor;
+}
+
+void Selectable::SetFocused(bool focused) {
+    focused_ = focused;
+    ApplyTint();
 }
 
 void Selectable::OnPointerDown() {
@@ -37,7 +42,8 @@ VEKT_COMPONENT(Selectable) {
         .Field("targetGraphic", &Selectable::targetGraphic)
         .Field("normalColor", &Selectable::normalColor)
         .Field("pressedColor", &Selectable::pressedColor)
-        .Field("disabledColor", &Selectable::disabledColor);
+        .Field("disabledColor", &Selectable::disabledColor)
+        .Field("focusedColor", &Selectable::focusedColor);
 }
 
 }  // namespace vekt

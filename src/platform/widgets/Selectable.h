@@ -9,7 +9,8 @@ namespace vekt {
 
 /// A widget that takes presses. EventSystem sends it the press that went down on it (or on a graphic of an
 /// object below it) and the release; a release over it is a click.
-/// While pressed, targetGraphic (or the object's own graphic) is tinted pressedColor; non-interactable, disabledColor.
+/// While pressed, targetGraphic (or the object's own graphic) is tinted pressedColor; while it has the controller's
+/// focus, focusedColor; non-interactable, disabledColor.
 class Selectable : public Component {
 public:
     bool interactable = true;
@@ -17,10 +18,13 @@ public:
     Color normalColor{1, 1, 1, 1};
     Color pressedColor{0.78431374f, 0.78431374f, 0.78431374f, 1};
     Color disabledColor{0.78431374f, 0.78431374f, 0.78431374f, 0.5f};
+    Color focusedColor{1.0f, 0.62f, 0.5f, 1};
 
     /// Interactable, enabled and on an active object.
     bool IsInteractable() const;
     bool IsPressed() const { return pressed_; }
+    bool IsFocused() const { return focused_; }
+    void SetFocused(bool focused);
 
     virtual void OnPointerDown();
     /// The press ended, over the widget or not (or it was called off).
@@ -37,6 +41,7 @@ protected:
 
 private:
     bool pressed_ = false;
+    bool focused_ = false;
 };
 
 }  // namespace vekt

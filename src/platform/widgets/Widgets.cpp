@@ -5,6 +5,7 @@
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/EventSystem.h"
+#include "platform/widgets/GamepadButtons.h"
 #include "platform/widgets/KeyboardButtons.h"
 #include "platform/widgets/Toggle.h"
 #include "platform/widgets/WidgetRenderer.h"
@@ -17,6 +18,7 @@ void Widgets::BeginFrame() {
     }
     Canvas::LayoutAll();
     KeyboardButtons::Update();
+    GamepadButtons::Update();
     EventSystem::Process();
 }
 

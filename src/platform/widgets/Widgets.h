@@ -8,7 +8,7 @@ namespace vekt {
 class Widgets {
 public:
     /// The input stage of a frame: lays out the canvases (size notices), routes pointer presses and feeds the
-    /// key buttons. The main loop calls it right after the platform's events, before any Update.
+    /// key and controller buttons. The main loop calls it right after the platform's events, before any Update.
     static void BeginFrame();
 
     /// Presses and releases the Button or Toggle at objectPath (from the top level) through the same calls a real

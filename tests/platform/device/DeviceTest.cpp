@@ -20,28 +20,38 @@ ApplicationOptions Sized(int width, int height, bool window) {
 TEST(DeviceTest, HeadlessTheScreenIsTheWindowSizeSettingAndItsShapeTheOrientation) {
     struct Case {
         int width, height;
-        DeviceOrientation expected;
+        ScreenOrientation expected;
     };
-    for (const Case& c : {Case{1280, 720, DeviceOrientation::LandscapeLeft}, Case{720, 1280, DeviceOrientation::Portrait},
-                          Case{800, 800, DeviceOrientation::LandscapeLeft}}) {
+    for (const Case& c : {Case{1280, 720, ScreenOrientation::LandscapeLeft}, Case{720, 1280, ScreenOrientation::Portrait},
+                          Case{800, 800, ScreenOrientation::LandscapeLeft}, Case{0, 0, ScreenOrientation::AutoRotation}}) {
         Application app(Sized(c.width, c.height, false));
         EXPECT_EQ(Screen::Width(), c.width);
         EXPECT_EQ(Screen::Height(), c.height);
-        EXPECT_EQ(Device::Orientation(), c.expected) << c.width << "x" << c.height;
+        EXPECT_EQ(Screen::CurrentOrientation(), c.expected) << c.width << "x" << c.height;
+        // A desktop cannot tell how it is held.
+        EXPECT_EQ(Device::Orientation(), DeviceOrientation::Unknown);
     }
 }
 
-TEST(DeviceTest, ResizingTheWindowTurnsTheDevice) {
+TEST(DeviceTest, AFixedOrientationSettingIsTheScreensOrientation) {
+    Application app(Sized(720, 1280, false));
+    Screen::orientation = ScreenOrientation::LandscapeRight;
+    EXPECT_EQ(Screen::CurrentOrientation(), ScreenOrientation::LandscapeRight);
+    Screen::orientation = ScreenOrientation::AutoRotation;
+    EXPECT_EQ(Screen::CurrentOrientation(), ScreenOrientation::Portrait);
+}
+
+TEST(DeviceTest, ResizingTheWindowTurnsTheScreen) {
     Application app(Sized(640, 360, true));
     RenderSystem* renderer = app.Renderer();
     if (!renderer) GTEST_SKIP() << "no offscreen window";
     EXPECT_EQ(Screen::Width(), renderer->DrawableWidth());
-    EXPECT_EQ(Device::Orientation(), DeviceOrientation::LandscapeLeft);
+    EXPECT_EQ(Screen::CurrentOrientation(), ScreenOrientation::LandscapeLeft);
     renderer->SetWindowSize(360, 640);
     app.Frame();
     EXPECT_EQ(Screen::Height(), renderer->DrawableHeight());
     EXPECT_GT(Screen::Height(), Screen::Width());
-    EXPECT_EQ(Device::Orientation(), DeviceOrientation::Portrait);
+    EXPECT_EQ(Screen::CurrentOrientation(), ScreenOrientation::Portrait);
 }
 
 TEST(DeviceTest, IdentityVersionAndQuit) {

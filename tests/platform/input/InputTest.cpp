@@ -145,5 +145,29 @@ TEST_F(InputEventTest, MouseAndTouchEventsBecomeBottomLeftPixels) {
     EXPECT_TRUE(Input::GetKeyDown(Key::Escape)) << "the Android back key";
 }
 
+TEST_F(InputEventTest, WheelStepsAddUpWithinAFrameAndAFlippedWheelTurnsBack) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEWHEEL;
+    e.wheel.windowID = SDL_GetWindowID(window);
+    e.wheel.y = 1;
+    e.wheel.preciseY = 1.0f;
+    EXPECT_TRUE(InputSystem::HandleEvent(e));
+    // A touchpad reports fractions of a step.
+    e.wheel.y = 0;
+    e.wheel.preciseY = 0.25f;
+    e.wheel.preciseX = -0.5f;
+    InputSystem::HandleEvent(e);
+    EXPECT_EQ(Input::MouseScrollDelta(), (Vector2{-0.5f, 1.25f}));
+    InputSystem::EndFrame();
+    EXPECT_EQ(Input::MouseScrollDelta(), (Vector2{0, 0}));
+
+    e = {};
+    e.type = SDL_MOUSEWHEEL;
+    e.wheel.direction = SDL_MOUSEWHEEL_FLIPPED;
+    e.wheel.preciseY = -2.0f;
+    InputSystem::HandleEvent(e);
+    EXPECT_EQ(Input::MouseScrollDelta(), (Vector2{0, 2.0f}));
+}
+
 }  // namespace
 }  // namespace vekt
