@@ -4,6 +4,7 @@
 #include "platform/core/TextFormat.h"
 #include "platform/core/WallClock.h"
 #include "platform/scene/ComponentRegistry.h"
+#include "platform/storage/PreferenceStore.h"
 #include "platform/time/Time.h"
 #include "platform/widgets/Text.h"
 #include "records/ScoreRudeRuru.h"
@@ -57,6 +58,8 @@ void MenuResults::SetResult(int levelsPlayed, int ballsCollected, const std::str
         text->SetText(Format(format, ballsCollected, levelsPlayed));
     }
     SetTextOf(txtDateTime, dateTimeString);
+    // Both boards reach the disk in one commit, so a game cut short between them is on both or on neither.
+    PreferenceStore::Batch together(PreferenceStore::Current());
     for (const Ref<ScoreRudeRuru>* board : {&scoreRudeRuruByBallsCollected, &scoreRudeRuruByLevelsPlayed}) {
         if (ScoreRudeRuru* b = board->Get()) {
             b->Submit(0, levelsPlayed, ballsCollected, dateTimeString);
