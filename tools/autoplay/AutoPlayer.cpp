@@ -138,8 +138,8 @@ int AutoPlayer::Run() {
     DontDestroyOnLoad(ads);
     adPlayer_ = ads->AddComponent<AdPlayer>();
     adPlayer_->Configure(options_.bonus, out_);
-    for (int game = 1; game <= options_.games; ++game) {
-        if (const int code = PlayGame(game); code != 0) return code;
+    for (int game = 1; game <= options_.games && !app_->QuitRequested(); ++game) {
+        if (const int code = PlayGame(game); code != 0) return app_->QuitRequested() ? 0 : code;
     }
     if (capture_ && !capture_->Finish()) {
         err_ << "vekt-autoplay: no sound recorded in " << options_.audio << ": " << capture_->Error() << "\n";
@@ -162,7 +162,7 @@ RudeRuruManager* AutoPlayer::FindManager() const {
 bool AutoPlayer::WaitUntilShown(const std::string& path) {
     // A menu wires its buttons in its first frame after it opens, so the wait goes one frame past showing.
     bool seen = false;
-    for (int frame = 0; frame < kMenuWaitFrames; ++frame) {
+    for (int frame = 0; frame < kMenuWaitFrames && !app_->QuitRequested(); ++frame) {
         GameObject* object = app_->Scenes().Find(path);
         const bool shown = object && object->activeInHierarchy();
         if (shown && seen) return true;
@@ -223,6 +223,7 @@ int AutoPlayer::PlayGame(int game) {
     while (!gameOver_) {
         PressButtons(*manager);
         app_->Frame();
+        if (app_->QuitRequested()) return 0;
         if (!managerRef) {
             err_ << "vekt-autoplay: the game manager went away during game " << game << "\n";
             return 1;
