@@ -56,10 +56,18 @@ void RowController::Update() {
     const float angle = AngleAt(Time::TimeSinceLevelLoad());
     Vector3 euler = item->localEulerAngles();
     switch (axis) {
-        case Axis::X: euler.x = angle; break;
-        case Axis::Y: euler.y = angle; break;
-        case Axis::Z: euler.z = angle; break;
-        default: euler = {}; break;
+        case Axis::X:
+            euler.x = angle;
+            break;
+        case Axis::Y:
+            euler.y = angle;
+            break;
+        case Axis::Z:
+            euler.z = angle;
+            break;
+        default:
+            euler = {};
+            break;
     }
     item->SetLocalEulerAngles(euler);
 }

@@ -16,7 +16,7 @@ class MeshRenderer;
 /// looping sound, while a renderer of its own object is in view (always, when it has none). The angle follows
 /// the scene clock, so it freezes while the game clock stands still.
 class RowController : public Component {
-public:
+  public:
     enum class Axis { X = 0, Y = 1, Z = 2 };
 
     void Awake() override;
@@ -41,14 +41,14 @@ public:
     float maxAngle = 10.0f;
     float minAngle = -10.0f;
     Axis axis = Axis::Z;
-    bool forwardAnimation = true;      ///< True starts at minAngle and rises; false starts at maxAngle and falls.
+    bool forwardAnimation = true;  ///< True starts at minAngle and rises; false starts at maxAngle and falls.
     std::shared_ptr<const AudioClip> rowingSound;
-    Ref<Transform> rowingItemXform;    ///< The item actually rocked.
+    Ref<Transform> rowingItemXform;  ///< The item actually rocked.
     bool stopped = false;
     Ref<AudioSource> audsrc;
-    Ref<MeshRenderer> dummyRenderer;   ///< Only its visibility counts.
+    Ref<MeshRenderer> dummyRenderer;  ///< Only its visibility counts.
 
-private:
+  private:
     bool seen_ = false;
 };
 

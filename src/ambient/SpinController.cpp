@@ -39,10 +39,17 @@ void SpinController::Update() {
     if (stopped || !item || !IsVisible() || Time::TimeScale() <= 0.0f || Time::IsStopped()) return;
     Vector3 about;
     switch (axis) {
-        case Axis::X: about = Vector3::Right(); break;
-        case Axis::Y: about = Vector3::Up(); break;
-        case Axis::Z: about = Vector3::Forward(); break;
-        default: return;
+        case Axis::X:
+            about = Vector3::Right();
+            break;
+        case Axis::Y:
+            about = Vector3::Up();
+            break;
+        case Axis::Z:
+            about = Vector3::Forward();
+            break;
+        default:
+            return;
     }
     // Six degrees a second for each revolution a minute.
     const Quaternion turn = Quaternion::AngleAxis(rpm * 6.0f * Time::DeltaTime(), about);

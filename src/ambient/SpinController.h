@@ -15,7 +15,7 @@ class MeshRenderer;
 /// Turns a decorative item about one axis at a steady number of revolutions per minute, with a looping sound,
 /// while a renderer of its own object is in view (always, when it has none).
 class SpinController : public Component {
-public:
+  public:
     enum class Axis { X = 0, Y = 1, Z = 2 };
 
     void Awake() override;
@@ -44,14 +44,14 @@ public:
     Ref<GameObject> spinningItemObject;  ///< Takes precedence over the path.
     float rpm = 20.0f;                   ///< Negative turns the other way.
     Axis axis = Axis::Y;
-    bool relativeToLocalSpace = true;    ///< False: about the world axes.
+    bool relativeToLocalSpace = true;  ///< False: about the world axes.
     std::shared_ptr<const AudioClip> spinningSound;
-    Ref<Transform> spinningItemXform;    ///< The item actually turned.
+    Ref<Transform> spinningItemXform;  ///< The item actually turned.
     bool stopped = false;
     Ref<AudioSource> audsrc;
-    Ref<MeshRenderer> dummyRenderer;     ///< Only its visibility counts.
+    Ref<MeshRenderer> dummyRenderer;  ///< Only its visibility counts.
 
-private:
+  private:
     bool seen_ = false;
 };
 

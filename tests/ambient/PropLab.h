@@ -14,7 +14,7 @@ namespace vekt {
 /// An application stepping 60 frames a game second, with a small scene of props built from scene data; with a
 /// window, an offscreen one whose camera at the origin looks along +Z.
 class PropLab : public ::testing::Test {
-protected:
+  protected:
     static ApplicationOptions Options(bool window) {
         ApplicationOptions options;
         options.openWindow = window;

@@ -21,7 +21,7 @@ constexpr const char* kProps = R"({"objects":[
 ]})";
 
 class PropVisibilityTest : public PropLab {
-protected:
+  protected:
     PropVisibilityTest() : PropLab(true) {}
     Quaternion Item(const char* path) { return Find(path)->transform().localRotation(); }
     /// How far each item turned over the given seconds.

@@ -24,7 +24,7 @@ std::string Rocker(const std::string& settings) {
 float Signed(float degrees) { return degrees > 180.0f ? degrees - 360.0f : degrees; }
 
 class RowControllerTest : public PropLab {
-protected:
+  protected:
     RowController* Row() { return Get<RowController>("Prop"); }
     Transform& Arm() { return Find("Prop/Arm")->transform(); }
     float ArmAngle() { return Signed(Arm().localEulerAngles().z); }

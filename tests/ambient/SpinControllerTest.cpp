@@ -20,7 +20,7 @@ std::string Spinner(const std::string& settings) {
 }
 
 class SpinControllerTest : public PropLab {
-protected:
+  protected:
     SpinController* Spin() { return Get<SpinController>("Prop"); }
     Transform& Blades() { return Find("Prop/Blades")->transform(); }
 };
@@ -33,14 +33,16 @@ struct SpinCase {
 };
 
 void PrintTo(const SpinCase& c, std::ostream* out) {
-    *out << c.rpm << " rpm at time scale " << c.timeScale << (c.local ? " in local space" : " in world space");
+    *out << c.rpm << " rpm at time scale " << c.timeScale
+         << (c.local ? " in local space" : " in world space");
 }
 
 class SpinRates : public SpinControllerTest, public ::testing::WithParamInterface<SpinCase> {};
 
 TEST_P(SpinRates, TurnsSixDegreesASecondPerRevolutionAMinuteOfGameTime) {
     const SpinCase c = GetParam();
-    Build(Spinner(",\"rpm\":" + std::to_string(c.rpm) + ",\"relativeToLocalSpace\":" + (c.local ? "true" : "false")));
+    Build(Spinner(",\"rpm\":" + std::to_string(c.rpm) +
+                  ",\"relativeToLocalSpace\":" + (c.local ? "true" : "false")));
     app.Frame();
     const Quaternion start = Blades().localRotation();
     Time::SetTimeScale(c.timeScale);
