@@ -14,6 +14,7 @@
 
 #include "Effects.h"
 #include "Levels.h"
+#include "Loops.h"
 #include "Music.h"
 #include "OggWriter.h"
 #include "WavWriter.h"
@@ -35,6 +36,7 @@ constexpr float kMusicQuality = 2.0f;
 
 std::vector<Asset> Assets() {
     using vekt::soundgen::Effects;
+    using vekt::soundgen::Loops;
     using vekt::soundgen::Music;
     return {
         {"sounds", "drop", Effects::Drop},
@@ -49,6 +51,8 @@ std::vector<Asset> Assets() {
         {"sounds", "ball_hit", Effects::BallHit},
         {"sounds", "menu_open", Effects::MenuOpen},
         {"sounds", "button_click", Effects::ButtonClick},
+        {"sounds", "prop_whirr", Loops::Whirr},
+        {"sounds", "prop_creak", Loops::Creak},
         {"music", "meadow", Music::Meadow},
         {"music", "drift", Music::Drift},
         {"music", "bounce", Music::Bounce},
