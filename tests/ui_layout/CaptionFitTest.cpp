@@ -29,6 +29,7 @@ void ForEachObject(GameObject& o, const std::function<void(GameObject&)>& fn) {
 }
 
 struct Shape {
+    const char* name;
     int width;
     int height;
 };
@@ -115,13 +116,15 @@ TEST_P(CaptionFitTest, EveryCaptionKeyIsInTheLanguageFile) {
 std::string CaseName(const ::testing::TestParamInfo<std::tuple<int, Shape>>& info) {
     static constexpr std::array<const char*, 3> names = {"en", "zh", "jp"};
     const Shape s = std::get<1>(info.param);
-    return std::string(names[static_cast<std::size_t>(std::get<0>(info.param))]) +
-           (s.width < s.height ? "Portrait" : "Landscape");
+    return std::string(names[static_cast<std::size_t>(std::get<0>(info.param))]) + s.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, CaptionFitTest,
                          ::testing::Combine(::testing::Values(0, 1, 2),
-                                            ::testing::Values(Shape{540, 960}, Shape{960, 540})),
+                                            ::testing::Values(Shape{"Portrait", 540, 960}, Shape{"Landscape", 960, 540},
+                                                              Shape{"Landscape4by3", 1024, 768},
+                                                              Shape{"Landscape16by10", 1280, 800},
+                                                              Shape{"Landscape21by9", 2520, 1080})),
                          CaseName);
 
 }  // namespace

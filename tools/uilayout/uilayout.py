@@ -222,6 +222,9 @@ def fix_paths(node, prefix):
                 c["counter"] = prefix
 
 
+COUNTER_CELL_WIDTH = 230
+
+
 def counters():
     cells = [
         # The game's total has no cap: ten digits hold every total a whole number can count.
@@ -237,9 +240,10 @@ def counters():
         c = digit_counter(name, key, digits, color, *fit)
         fix_paths(c, "Counters/Grid/" + name)
         grid_kids.append(c)
-    # Three cells a row on a portrait screen, all six in one row on a landscape one.
+    # All six in one row on a landscape screen as narrow as 4:3 (1663 canvas units, less the right-hand button
+    # column), three or four a row, so two rows, on a portrait one.
     grid = obj("Grid", [rt((0, 1), (1, 1), (0.5, 1), (-80, -16), (-200, 250)),
-                        {"type": "GridLayoutGroup", "cellSize": [270, 120], "spacing": [10, 10],
+                        {"type": "GridLayoutGroup", "cellSize": [COUNTER_CELL_WIDTH, 120], "spacing": [10, 10],
                          "childAlignment": "UpperCenter"}], grid_kids)
     ring = 300
     cd_digits = []
@@ -543,7 +547,8 @@ def interface():
     _, names = level_templates()
     root = obj("Interface", [{"type": "Canvas"},
                              {"type": "CanvasScaler", "referenceResolutionPortrait": [1080, 1920],
-                              "referenceResolutionLandscape": [1920, 1080], "matchWidthOrHeight": 0.5}],
+                              "referenceResolutionLandscape": [1920, 1080], "matchWidthOrHeight": 0.5},
+                             {"type": "PauseOnFocusLoss", "menuPause": "PauseMenu", "pauseButton": "Controls/PauseButton"}],
                [click_sound(), records(), counters(), controls(), ready_menu(), results_menu(), game_type_menu(),
                 level_menu(names), pause_menu(), about_menu(), controls_menu(), confirm_dialog()])
     return {"root": with_clicks(root)}

@@ -10,6 +10,7 @@ namespace vekt {
 namespace {
 
 int g_sleepTimeout = SleepTimeout::kSystemSetting;
+bool g_focused = true;
 
 /// The drawable size of the application's window, or its window size setting when it has none.
 void Size(int& width, int& height) {
@@ -38,6 +39,10 @@ int Screen::Height() {
     Size(w, h);
     return h;
 }
+
+bool Screen::HasFocus() { return g_focused; }
+
+void Screen::SetFocus(bool focused) { g_focused = focused; }
 
 int Screen::GetSleepTimeout() { return g_sleepTimeout; }
 
