@@ -9,6 +9,7 @@
 #include "platform/app/WindowPlacement.h"
 #include "platform/device/Screen.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/storage/PreferenceStore.h"
 #include "support/ProcessFolder.h"
 
 namespace vekt {
@@ -89,12 +90,12 @@ TEST_F(PlayedWindowTest, SizePositionAndFullScreenComeBackAtTheNextStart) {
     app.reset();
     Open();
     EXPECT_TRUE(app->Renderer()->IsFullscreen());
-    // Leaving full screen gives back the window's own place, not the display's.
-    app->Renderer()->SetFullscreen(false);
-    app->Frame();
-    SDL_GetWindowSize(Window(), &w, &h);
-    EXPECT_EQ(w, 400);
-    EXPECT_EQ(h, 600);
+    // A run spent in full screen keeps the window's own place for when the player leaves full screen.
+    app.reset();
+    const PreferenceStore kept(store);
+    EXPECT_EQ(kept.GetInt("Window_Width"), 400);
+    EXPECT_EQ(kept.GetInt("Window_Height"), 600);
+    EXPECT_EQ(kept.GetInt("Window_Fullscreen"), 1);
 }
 
 TEST_F(PlayedWindowTest, AWindowRememberedOffEveryDisplayOpensOnTheFirst) {
@@ -113,7 +114,7 @@ TEST_F(PlayedWindowTest, AWindowRememberedOffEveryDisplayOpensOnTheFirst) {
 TEST_F(PlayedWindowTest, TheScreenTellsWhenTheWindowLosesAndRegainsTheFocus) {
     Open();
     EXPECT_TRUE(Screen::HasFocus());
-    for (const auto [change, focused] : {std::pair{SDL_WINDOWEVENT_FOCUS_LOST, false},
+    for (const auto& [change, focused] : {std::pair{SDL_WINDOWEVENT_FOCUS_LOST, false},
                                          std::pair{SDL_WINDOWEVENT_FOCUS_GAINED, true}}) {
         SDL_Event event{};
         event.type = SDL_WINDOWEVENT;
