@@ -55,6 +55,8 @@ protected:
     int Language() const { return std::get<0>(GetParam()); }
 
     void FillCodeTexts() {
+        // The first game's cards, all at once: each is measured in its own panel.
+        for (const char* card : {"Tutorial/Card1", "Tutorial/Card2", "Tutorial/Card3"}) lab.Object(card)->SetActive(true);
         auto& ready = lab.Get<MenuReadyToStart>("ReadyMenu");
         std::string longestName;
         for (const LevelTemplate& level : GameLevelTemplates()) {

@@ -460,7 +460,7 @@ def tutorial():
         rings = []
         for k, aim in enumerate(aims):
             ring = "Mark%d" % (k + 1)
-            rings.append(obj(ring, [rt((0, 0), pivot=(0.5, 0.5)), image("frame_rounded", GOLD, raycast=False)]))
+            rings.append(obj(ring, [rt((0, 0), pivot=(0.5, 0.5)), image("countdown_ring", raycast=False)]))
             marks.append("Tutorial/%s/%s" % (name, ring))
             targets.append(aim)
         panel_kids = [
