@@ -9,8 +9,8 @@
 namespace vekt {
 
 void TutorialCards::Start() {
-    for (const Ref<GameObject>& card : cards) {
-        if (GameObject* c = card.Get()) c->SetActive(false);
+    for (std::size_t i = 0; i < cards.size(); ++i) {
+        if (GameObject* c = cards[i].Get()) c->SetActive(static_cast<int>(i) == showing_);
     }
 }
 

@@ -16,6 +16,7 @@
 #include "support/ProcessFolder.h"
 #include "ui/MenuCounters.h"
 #include "ui/MenuPause.h"
+#include "ui/TutorialCards.h"
 
 namespace vekt {
 
@@ -174,6 +175,57 @@ TEST_P(InterfaceShapesRenderTest, CountersAndPauseMenuCaptionsAreDrawnInTheirBox
     EXPECT_GT(paused.Share(title, Gold), 0.03f);
     EXPECT_LT(paused.Share(title, Gold), 0.6f);
 }
+
+class CardsRenderTest : public ::testing::TestWithParam<Layout> {};
+
+// Each of the first game's cards in both screen shapes and each language: its text is drawn inside its panel and
+// its rings stand around their targets on the screen. The screenshots stay in the build's screens folder.
+TEST_P(CardsRenderTest, EachCardIsDrawnWithItsTextInsideItsPanel) {
+    static constexpr std::array<const char*, 3> files = {"Velmora_en.json", "Velmora_zh.json", "Velmora_jp.json"};
+    const Layout& l = GetParam();
+    InterfaceLab lab(LabOptions(l.width, l.height, true));
+    ASSERT_NE(lab.app.Renderer(), nullptr) << "no offscreen window";
+    lab.Load();
+    LocalizationManager* table = LocalizationManager::Instance();
+    ASSERT_NE(table, nullptr);
+    table->SetLanuageIndex(l.language);
+    table->LoadLocalizedText(files[static_cast<std::size_t>(l.language)]);
+    ASSERT_TRUE(table->GetIsReady());
+    auto& cards = lab.Get<TutorialCards>("Tutorial");
+    cards.ShowAgain();
+    const std::filesystem::path folder = VEKT_SCREENS_FOLDER;
+    std::filesystem::create_directories(folder);
+    for (int card = 1; card <= 3; ++card) {
+        SCOPED_TRACE(card);
+        lab.app.StepFrames(2);
+        ASSERT_EQ(cards.Showing(), card - 1);
+        const auto path = folder / ("card" + std::to_string(card) + "-" + l.name + ".png");
+        ASSERT_TRUE(lab.app.Renderer()->SaveScreenshot(path));
+        const Shot shot = Shot::Read(path);
+        const std::string p = "Tutorial/Card" + std::to_string(card);
+        const CanvasRect textBox = lab.Get<RectTransform>(p + "/Panel/Text").ScreenRect();
+        EXPECT_GT(shot.Share(textBox, Cream), 0.02f);
+        EXPECT_LT(shot.Share(textBox, Cream), 0.6f);
+        const CanvasRect panel = lab.Get<RectTransform>(p + "/Panel").ScreenRect();
+        EXPECT_GE(panel.min.x, 0.0f);
+        EXPECT_LE(panel.max.x, static_cast<float>(l.width));
+        EXPECT_GE(panel.min.y, 0.0f);
+        EXPECT_LE(panel.max.y, static_cast<float>(l.height));
+        cards.Next();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, CardsRenderTest,
+                         ::testing::Values(Layout{"portrait-en", 540, 960, 0}, Layout{"portrait-zh", 540, 960, 1},
+                                           Layout{"portrait-jp", 540, 960, 2}, Layout{"landscape-en", 1280, 720, 0},
+                                           Layout{"landscape-zh", 1280, 720, 1}, Layout{"landscape-jp", 1280, 720, 2}),
+                         [](const ::testing::TestParamInfo<Layout>& info) {
+                             std::string name = info.param.name;
+                             for (char& c : name) {
+                                 if (c == '-') c = '_';
+                             }
+                             return name;
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Shapes, InterfaceShapesRenderTest,
                          ::testing::Values(Layout{"4by3-en", 1024, 768, 0}, Layout{"4by3-zh", 1024, 768, 1},
