@@ -29,30 +29,47 @@ std::filesystem::path StoreFolder() {
 }
 
 // What the player waits for: the application made as the game makes it (window and sound), the start-up scene
-// loaded and its first frame drawn and finished.
-void Render_FirstFrame(benchmark::State& state) {
+// loaded and its first frame drawn and finished. The counters split it into the window (context and shaders),
+// the scene, and the frame; "sound_ms" is the sound device opened on the next frame, after the picture.
+void Render_FirstFrame_StartUp(benchmark::State& state) {
+    double window = 0, scene = 0, frame = 0, sound = 0;
     for (auto _ : state) {
         const auto start = Clock::now();
-        {
-            ApplicationOptions options;
-            options.openWindow = true;
-            options.openAudio = true;
-            options.windowWidth = kWidth;
-            options.windowHeight = kHeight;
-            options.firstScene = "StartUp";
-            options.preferenceFile = StoreFolder() / "store.sqlite3";
-            Application app(options);
-            if (!app.Renderer() || !app.LoadFirstScene().empty()) {
-                state.SkipWithError("no window or no start-up scene");
-                return;
-            }
-            app.Frame();
-            glFinish();
-            state.SetIterationTime(Since(start));
+        ApplicationOptions options;
+        options.openWindow = true;
+        options.openAudio = true;
+        options.windowWidth = kWidth;
+        options.windowHeight = kHeight;
+        options.firstScene = "StartUp";
+        options.preferenceFile = StoreFolder() / "store.sqlite3";
+        Application app(options);
+        window += Since(start);
+        const auto loading = Clock::now();
+        if (!app.Renderer() || !app.LoadFirstScene().empty()) {
+            state.SkipWithError("no window or no start-up scene");
+            return;
         }
+        scene += Since(loading);
+        const auto drawing = Clock::now();
+        app.Frame();
+        glFinish();
+        frame += Since(drawing);
+        state.SetIterationTime(Since(start));
+        const auto opening = Clock::now();
+        app.Frame();
+        sound += Since(opening);
     }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["window_ms"] = 1000 * window / n;
+    state.counters["scene_ms"] = 1000 * scene / n;
+    state.counters["frame_ms"] = 1000 * frame / n;
+    state.counters["sound_ms"] = 1000 * sound / n;
 }
-BENCHMARK(Render_FirstFrame)->Name("Render/FirstFrame")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(Render_FirstFrame_StartUp)
+    ->Name("Render/FirstFrame/StartUp")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
 
 // The floor under it: SDL and OpenGL alone, one window and one cleared frame.
 void BareFirstFrame(benchmark::State& state) {
