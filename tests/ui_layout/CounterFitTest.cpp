@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <ostream>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -20,6 +21,8 @@ struct Screen {
     int width;
     int height;
 };
+
+void PrintTo(const Screen& s, std::ostream* os) { *os << s.name << " " << s.width << "x" << s.height; }
 
 class CounterFitTest : public ::testing::TestWithParam<Screen> {
 protected:
