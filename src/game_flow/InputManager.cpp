@@ -23,6 +23,8 @@ void Tick(float& timer, bool& ready) {
 }
 }  // namespace
 
+void InputManager::Awake() { active = this; }
+
 void InputManager::Update() {
     UpdateTimers();
     if (VirtualButtons::GetButtonDown("Cancel")) PressCancel();

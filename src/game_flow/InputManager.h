@@ -17,14 +17,23 @@ public:
     float shakeBoxHiatus = 0.5f;           ///< Game-clock seconds between two shake requests.
     Ref<MenuPause> menuPause;
 
+    void Awake() override;
     void Update() override;
+    /// The input of the scene in play, for the interface that shows its hold-offs; absent outside the game.
+    static InputManager* Active() { return active.Get(); }
 
     void SetClearSavedLangPrefOnExit(bool value) { clearLangPrefOnExit = value; }
     bool ClearSavedLangPrefOnExit() const { return clearLangPrefOnExit; }
+    /// Share of the drop or shake hold-off still to run, 1 just after a press and 0 when a press would be taken.
+    float DropHoldOff() const { return Share(readyToDrop, rudeRuruTimer, rudeRuruHiatus); }
+    float ShakeHoldOff() const { return Share(readyToShake, shakeBoxTimer, shakeBoxHiatus); }
     /// Leaves the application.
     void Quit() { LeaveApp(); }
 
 private:
+    static float Share(bool ready, float timer, float hiatus) {
+        return ready || hiatus <= 0.0f ? 0.0f : (timer <= 0.0f ? 0.0f : (timer >= hiatus ? 1.0f : timer / hiatus));
+    }
     void PressCancel();
     bool IsDialogOpen() const;
     void UpdateTimers();
@@ -32,6 +41,7 @@ private:
     void CheckShakeBox();
     void LeaveApp();
 
+    static inline Ref<InputManager> active;
     bool clearLangPrefOnExit = false;
     float rudeRuruTimer = 0.0f;
     float shakeBoxTimer = 0.0f;

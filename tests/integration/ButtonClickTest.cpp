@@ -50,6 +50,8 @@ protected:
         }
         std::vector<std::string> silent;
         for (Button* button : buttons) {
+            // The voice pool is fixed: clicks left sounding from earlier buttons would take every voice.
+            AudioVoices::StopAll();
             const int before = AudioVoices::Sounding(*longClick);
             button->onClick.Invoke();
             if (AudioVoices::Sounding(*longClick) != before + 1) silent.push_back(button->gameObject().name);

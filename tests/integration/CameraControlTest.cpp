@@ -10,7 +10,9 @@
 #include "platform/input/Input.h"
 #include "platform/input/InputSystem.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/storage/PreferenceStore.h"
 #include "platform/widgets/RectTransform.h"
+#include "ui/TutorialCards.h"
 
 namespace vekt {
 namespace {
@@ -21,6 +23,8 @@ protected:
     void SetUp() override {
         BrannockTest::SetUp();
         InputSystem::Reset();
+        // A player who has seen the first game's cards: they would take the drags.
+        PreferenceStore::Current().SetInt(TutorialCards::kSeenKey, 1);
         StartGame();
         app.Frame();
         cameras = app.Scenes().Find("Camera Manager")->GetComponent<VirtualCameraManager>();

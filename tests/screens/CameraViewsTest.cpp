@@ -22,6 +22,7 @@
 #include "platform/widgets/Widgets.h"
 #include "playfield/DropperContainerSet.h"
 #include "startup/LocalizationManager.h"
+#include "ui/TutorialCards.h"
 
 namespace vekt {
 namespace {
@@ -42,6 +43,8 @@ protected:
         ASSERT_NE(app->Renderer(), nullptr) << "no offscreen window";
         InputSystem::Reset();
         PreferenceStore::Current().SetInt(LocalizationManager::SCREENLANG, 0);
+        // A player who has seen the first game's cards, so the views show the level alone.
+        PreferenceStore::Current().SetInt(TutorialCards::kSeenKey, 1);
         const auto errors = app->LoadFirstScene();
         ASSERT_TRUE(errors.empty()) << errors.front().ToString();
         ASSERT_TRUE(app->StepUntil([&] { return app->Scenes().ActiveSceneName() == "Brannock"; }, 60));

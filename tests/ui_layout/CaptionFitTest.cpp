@@ -29,6 +29,7 @@ void ForEachObject(GameObject& o, const std::function<void(GameObject&)>& fn) {
 }
 
 struct Shape {
+    const char* name;
     int width;
     int height;
 };
@@ -54,6 +55,8 @@ protected:
     int Language() const { return std::get<0>(GetParam()); }
 
     void FillCodeTexts() {
+        // The first game's cards, all at once: each is measured in its own panel.
+        for (const char* card : {"Tutorial/Card1", "Tutorial/Card2", "Tutorial/Card3"}) lab.Object(card)->SetActive(true);
         auto& ready = lab.Get<MenuReadyToStart>("ReadyMenu");
         std::string longestName;
         for (const LevelTemplate& level : GameLevelTemplates()) {
@@ -115,13 +118,15 @@ TEST_P(CaptionFitTest, EveryCaptionKeyIsInTheLanguageFile) {
 std::string CaseName(const ::testing::TestParamInfo<std::tuple<int, Shape>>& info) {
     static constexpr std::array<const char*, 3> names = {"en", "zh", "jp"};
     const Shape s = std::get<1>(info.param);
-    return std::string(names[static_cast<std::size_t>(std::get<0>(info.param))]) +
-           (s.width < s.height ? "Portrait" : "Landscape");
+    return std::string(names[static_cast<std::size_t>(std::get<0>(info.param))]) + s.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, CaptionFitTest,
                          ::testing::Combine(::testing::Values(0, 1, 2),
-                                            ::testing::Values(Shape{540, 960}, Shape{960, 540})),
+                                            ::testing::Values(Shape{"Portrait", 540, 960}, Shape{"Landscape", 960, 540},
+                                                              Shape{"Landscape4by3", 1024, 768},
+                                                              Shape{"Landscape16by10", 1280, 800},
+                                                              Shape{"Landscape21by9", 2520, 1080})),
                          CaseName);
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <ostream>
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,6 +21,8 @@ struct Screen {
     int width;
     int height;
 };
+
+void PrintTo(const Screen& s, std::ostream* os) { *os << s.name << " " << s.width << "x" << s.height; }
 
 class CounterFitTest : public ::testing::TestWithParam<Screen> {
 protected:
@@ -79,8 +83,29 @@ TEST_P(CounterFitTest, ShortTotalsKeepTheFullDigitSize) {
     EXPECT_EQ(Shown("Counters/Grid/BallCount"), "042");
 }
 
+// The six counters stand in one row on every landscape screen from 4:3 to 21:9 and in two rows on a portrait one,
+// each inside the screen and clear of the button column on the right.
+TEST_P(CounterFitTest, TheCountersTakeOneRowInLandscapeAndTwoInPortrait) {
+    const Screen& screen = GetParam();
+    std::vector<float> rowTops;
+    const CanvasRect pause = lab.Get<RectTransform>("Controls/PauseButton").Rect();
+    for (const char* name : {"AccumulatedBalls", "BallsDropped", "BallsCollected", "BallsDetained", "BallCount",
+                             "ShakeCount"}) {
+        const CanvasRect cell = lab.Get<RectTransform>(std::string("Counters/Grid/") + name).Rect();
+        EXPECT_LE(cell.max.x, pause.min.x) << name << " runs under the pause button";
+        EXPECT_GE(cell.min.x, 0.0f) << name;
+        if (std::none_of(rowTops.begin(), rowTops.end(), [&](float y) { return std::abs(y - cell.max.y) < 1.0f; })) {
+            rowTops.push_back(cell.max.y);
+        }
+    }
+    EXPECT_EQ(rowTops.size(), screen.width > screen.height ? 1u : 2u);
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, CounterFitTest,
-                         ::testing::Values(Screen{"Portrait", 540, 960}, Screen{"Landscape", 960, 540}),
+                         ::testing::Values(Screen{"Portrait", 540, 960}, Screen{"Landscape", 960, 540},
+                                           Screen{"Landscape4by3", 1024, 768}, Screen{"Landscape16by10", 1280, 800},
+                                           Screen{"Landscape21by9", 2520, 1080}, Screen{"PortraitTall", 540, 1260},
+                                           Screen{"Portrait3by4", 768, 1024}),
                          [](const ::testing::TestParamInfo<Screen>& info) {
                              return std::string(info.param.name);
                          });

@@ -19,6 +19,7 @@ GOLD = [1.0, 0.839, 0.361, 1]
 MINT = [0.286, 0.847, 0.557, 1]
 DIM = [0.024, 0.043, 0.094, 0.72]
 LABEL = [0.85, 0.9, 1.0, 1]
+HOLD_OFF = [0.024, 0.043, 0.094, 0.62]
 
 # Latin buttons: at rest the face sits above the picture's centre by 10 of 160 px.
 def face_lift(h):
@@ -222,6 +223,9 @@ def fix_paths(node, prefix):
                 c["counter"] = prefix
 
 
+COUNTER_CELL_WIDTH = 230
+
+
 def counters():
     cells = [
         # The game's total has no cap: ten digits hold every total a whole number can count.
@@ -237,9 +241,10 @@ def counters():
         c = digit_counter(name, key, digits, color, *fit)
         fix_paths(c, "Counters/Grid/" + name)
         grid_kids.append(c)
-    # Three cells a row on a portrait screen, all six in one row on a landscape one.
+    # All six in one row on a landscape screen as narrow as 4:3 (1663 canvas units, less the right-hand button
+    # column), three or four a row, so two rows, on a portrait one.
     grid = obj("Grid", [rt((0, 1), (1, 1), (0.5, 1), (-80, -16), (-200, 250)),
-                        {"type": "GridLayoutGroup", "cellSize": [270, 120], "spacing": [10, 10],
+                        {"type": "GridLayoutGroup", "cellSize": [COUNTER_CELL_WIDTH, 120], "spacing": [10, 10],
                          "childAlignment": "UpperCenter"}], grid_kids)
     ring = 300
     cd_digits = []
@@ -252,7 +257,10 @@ def counters():
                                   {"type": "CountDownDigitCounter", "dgcntrCounter": "Counters/CountDown",
                                    "targetOffAlpha": 0.25}],
                     [obj("Ring", [stretch(), image("countdown_track", raycast=False)],
-                         [obj("Glow", [stretch(), image("countdown_ring", raycast=False)])] + cd_digits)])
+                         [obj("Glow", [stretch(), image("countdown_ring", raycast=False)]),
+                          # Says what the seconds run to; it shows and hides with the ring.
+                          obj("Caption", captioned(rt((0.5, 1), pivot=(0.5, 0), pos=(0, 6), size=(560, 64)),
+                                                   "COUNTDOWN_LEVEL_END", 44, "MiddleCenter", GOLD))] + cd_digits)])
     menu_comp = {"type": "MenuCounters"}
     for name, *_ in cells:
         menu_comp["dgcntr" + name] = "Counters/Grid/" + name
@@ -263,10 +271,15 @@ def counters():
 def controls():
     """The player's own buttons: drop and shake, the size bar, pause and the two bonus requests."""
     round_size = 230
-    def hold(name, icon, button, key, anchor, x):
+    def hold(name, icon, button, key, anchor, x, action):
+        # A dark sweep over the face that runs out with the hold-off: a press while it shows is refused.
+        hold_off = obj("HoldOff", [stretch(), image("button_round_normal", HOLD_OFF, raycast=False, fill=True,
+                                                    fillMethod="Radial360", fillAmount=0),
+                                   {"type": "HoldOffFill", "imgFill": "Controls/%s/HoldOff" % name, "action": action}])
         return obj(name, [rt(anchor, pivot=(0.5, 0), pos=(x, 90), size=(round_size, round_size)),
                           image("button_round_normal"), {"type": "HoldButton", "buttonName": button}],
                    [obj("Icon", [rt(pos=(0, 14), size=(130, 130)), image("icon_" + icon, raycast=False)]),
+                    hold_off,
                     obj("Caption", captioned(rt((0.5, 0), pivot=(0.5, 1), pos=(0, -4), size=(300, 60)), key, 34, "MiddleCenter", CREAM))])
     # Slim enough to stay clear of a menu panel's edge on a portrait screen. Its frame takes presses, so that a
     # drag begun on the bar turns no camera.
@@ -278,8 +291,8 @@ def controls():
     right = (1, 1)
     return obj("Controls", [stretch()], [
         bar,
-        hold("DropButton", "drop", "RudeRuru", "BUTTON_DROP", (1, 0), -190),
-        hold("ShakeButton", "shake", "ShakeBox", "BUTTON_SHAKE", (0, 0), 190),
+        hold("DropButton", "drop", "RudeRuru", "BUTTON_DROP", (1, 0), -190, "Drop"),
+        hold("ShakeButton", "shake", "ShakeBox", "BUTTON_SHAKE", (0, 0), 190, "Shake"),
         square_button("PauseButton", rt(right, pivot=right, pos=(-24, -24), size=(side, side)), "pause",
                       [listener("PauseMenu", "MenuPause", "ShowMenu", True)]),
         square_button("BonusBallsButton", rt(right, pivot=right, pos=(-24, -200), size=(side, side)), "bonus_balls"),
@@ -400,27 +413,69 @@ def toggle(name, y, icon, key, path):
 
 def pause_menu():
     p = "PauseMenu/Panel/"
-    clear = toggle("ClearLanguageToggle", 480, "language", "PAUSE_CLEAR_LANGUAGE", p + "ClearLanguageToggle")
+    clear = toggle("ClearLanguageToggle", 450, "language", "PAUSE_CLEAR_LANGUAGE", p + "ClearLanguageToggle")
     clear["components"][1]["isOn"] = False
     kids = [
         title("PAUSE_TITLE", 26),
         obj("Version", [top(0, 122, 800, 44), text("", 30, color=LABEL)]),
         obj("DateTime", [top(0, 164, 800, 44), text("", 30, color=LABEL)]),
-        toggle("SoundToggle", 222, "sound_on", "PAUSE_SOUND", p + "SoundToggle"),
-        toggle("MusicToggle", 308, "music_on", "PAUSE_MUSIC", p + "MusicToggle"),
-        toggle("VibrationToggle", 394, "vibration_on", "PAUSE_VIBRATION", p + "VibrationToggle"),
+        toggle("SoundToggle", 210, "sound_on", "PAUSE_SOUND", p + "SoundToggle"),
+        toggle("MusicToggle", 290, "music_on", "PAUSE_MUSIC", p + "MusicToggle"),
+        toggle("VibrationToggle", 370, "vibration_on", "PAUSE_VIBRATION", p + "VibrationToggle"),
         clear,
-        wide_button("BtnAbout", top(-205, 600, 380, 120), "BUTTON_ABOUT",
+        wide_button("BtnAbout", top(-205, 560, 380, 100), "BUTTON_ABOUT",
                     [listener("AboutMenu", "MenuAbout", "ShowMenu", True)], alt=True, icon="info"),
-        wide_button("BtnControls", top(205, 600, 380, 120), "BUTTON_CONTROLS",
+        wide_button("BtnControls", top(205, 560, 380, 100), "BUTTON_CONTROLS",
                     [listener("ControlsMenu", "MenuControls", "ShowMenu", True)], alt=True, icon="controls"),
-        wide_button("BtnQuit", top(-205, 740, 380, 120), "BUTTON_QUIT", alt=True, icon="quit"),
-        wide_button("BtnResume", top(205, 740, 380, 120), "BUTTON_RESUME",
+        wide_button("BtnTutorial", top(0, 670, 380, 100), "BUTTON_TUTORIAL",
+                    [listener("PauseMenu", "MenuPause", "ShowMenu", False),
+                     listener("Tutorial", "TutorialCards", "ShowAgain")], alt=True, icon="drop"),
+        wide_button("BtnQuit", top(-205, 780, 380, 100), "BUTTON_QUIT", alt=True, icon="quit"),
+        wide_button("BtnResume", top(205, 780, 380, 100), "BUTTON_RESUME",
                     [listener("PauseMenu", "MenuPause", "ShowMenu", False)], icon="play"),
     ]
     comp = {"type": "MenuPause", "txtVersion": p + "Version", "txtDateTime": p + "DateTime",
             "tglClearSavedLangPrefOnExit": p + "ClearLanguageToggle", "bannerPause": "PauseMenu"}
     return menu("PauseMenu", comp, PANEL, kids, extra=[banner_placement()])
+
+
+# ---------------------------------------------------------------- first game
+
+# Each card: its caption, where its panel hangs, and the widgets its rings are laid over.
+TUTORIAL_CARDS = [
+    ("TUTORIAL_DROP", "low", ["Controls/SizeBar", "Controls/DropButton"]),
+    ("TUTORIAL_COLLECTOR", "high", ["Counters/Grid/BallsCollected"]),
+    ("TUTORIAL_SHAKE", "low", ["Controls/ShakeButton"]),
+]
+
+
+def tutorial():
+    """Three cards over the playfield, one at a time; play goes on around a card's panel."""
+    cards, marks, targets = [], [], []
+    for i, (key, where, aims) in enumerate(TUTORIAL_CARDS):
+        name = "Card%d" % (i + 1)
+        # Low cards clear the drop and shake buttons, high ones the counters, in both screen shapes.
+        rect = (rt((0.5, 0), pivot=(0.5, 0), pos=(0, 360), size=(720, 360)) if where == "low"
+                else rt((0.5, 1), pivot=(0.5, 1), pos=(0, -300), size=(720, 360)))
+        last = i == len(TUTORIAL_CARDS) - 1
+        rings = []
+        for k, aim in enumerate(aims):
+            ring = "Mark%d" % (k + 1)
+            rings.append(obj(ring, [rt((0, 0), pivot=(0.5, 0.5)), image("countdown_ring", raycast=False)]))
+            marks.append("Tutorial/%s/%s" % (name, ring))
+            targets.append(aim)
+        panel_kids = [
+            obj("Text", captioned(stretch(left=40, right=40, top=30, bottom=130), key, 40)),
+            wide_button("BtnSkip", top(-170, 240, 300, 100), "TUTORIAL_SKIP",
+                        [listener("Tutorial", "TutorialCards", "Skip")], alt=True, icon="no"),
+            wide_button("BtnNext", top(170, 240, 300, 100), "TUTORIAL_DONE" if last else "TUTORIAL_NEXT",
+                        [listener("Tutorial", "TutorialCards", "Next")], icon="yes" if last else "play"),
+        ]
+        cards.append(obj(name, [stretch()],
+                         rings + [obj("Panel", [rect, image("panel_dialog")], panel_kids)], active=False))
+    comp = {"type": "TutorialCards", "cards": ["Tutorial/Card%d" % (i + 1) for i in range(len(TUTORIAL_CARDS))],
+            "marks": marks, "markTargets": targets, "pauseButton": "Controls/PauseButton"}
+    return obj("Tutorial", [stretch(), comp], cards)
 
 
 def about_menu():
@@ -545,8 +600,9 @@ def interface():
     root = obj("Interface", [{"type": "Canvas"},
                              {"type": "CanvasScaler", "referenceResolutionPortrait": [1080, 1920],
                               "referenceResolutionLandscape": [1920, 1080], "matchWidthOrHeight": 0.5},
-                             {"type": "OrientationLayoutSwitch"}],
-               [click_sound(), records(), counters(), controls(), ready_menu(), results_menu(), game_type_menu(),
+                             {"type": "OrientationLayoutSwitch"},
+                             {"type": "PauseOnFocusLoss", "menuPause": "PauseMenu", "pauseButton": "Controls/PauseButton"}],
+               [click_sound(), records(), counters(), controls(), tutorial(), ready_menu(), results_menu(), game_type_menu(),
                 level_menu(names), pause_menu(), about_menu(), controls_menu(), confirm_dialog()])
     return {"root": with_clicks(root)}
 

@@ -6,10 +6,12 @@
 #include <chrono>
 
 #include "platform/app/QuitSignals.h"
+#include "platform/app/WindowPlacement.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/AudioVoices.h"
 #include "platform/core/Random.h"
+#include "platform/device/Screen.h"
 #include "platform/input/InputSystem.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/RenderSystem.h"
@@ -34,6 +36,7 @@ Application::Application(ApplicationOptions options) : options_(std::move(option
     // this one, nor hold its voices.
     AudioListener::SetPause(false);
     AudioVoices::StopAll();
+    Screen::SetFocus(true);
     Random::InitState(options_.seed != 0 ? options_.seed
                                          : static_cast<std::uint32_t>(
                                                std::chrono::steady_clock::now().time_since_epoch().count()));
@@ -47,22 +50,46 @@ Application::Application(ApplicationOptions options) : options_(std::move(option
     SceneManager::SetCurrent(scenes_.get());
     physics_ = std::make_unique<PhysicsWorld>();
     PhysicsWorld::SetCurrent(physics_.get());
-    if (options_.openAudio) {
-        audio_ = std::make_unique<AudioSystem>();
-        audio_->Open();
+    if (options_.openAudio) audio_ = std::make_unique<AudioSystem>();
+    if (options_.openWindow) OpenWindow();
+    // With a window the sound device opens once the first picture is up: probing the devices takes longer than
+    // opening the window, and a player waits for the picture, not for the sound.
+    if (audio_ && !renderer_) OpenAudio();
+}
+
+void Application::OpenWindow() {
+    renderer_ = std::make_unique<RenderSystem>();
+    RenderSystem::SetCurrent(renderer_.get());
+    WindowRect place{0, 0, options_.windowWidth, options_.windowHeight};
+    // Only a played game fits and remembers its window; tests and tools ask for exact sizes.
+    const bool placed = !options_.headless && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (placed) {
+        videoHeld_ = true;
+        place = WindowPlacement::Opening(PreferenceStore::Current(), place.width, place.height);
     }
-    if (options_.openWindow) {
-        renderer_ = std::make_unique<RenderSystem>();
-        RenderSystem::SetCurrent(renderer_.get());
-        if (!renderer_->OpenWindow("Vekt", options_.windowWidth, options_.windowHeight)) renderer_.reset();
+    if (!renderer_->OpenWindow("Vekt", place.width, place.height)) {
+        renderer_.reset();
+        return;
     }
+    if (!placed) return;
+    SDL_SetWindowPosition(renderer_->Window(), place.x, place.y);
+    placement_ = std::make_unique<WindowPlacement>();
+    placement_->Track(renderer_->Window());
+    if (WindowPlacement::OpensFullscreen(PreferenceStore::Current())) renderer_->SetFullscreen(true);
+}
+
+void Application::OpenAudio() {
+    audioOpened_ = true;
+    audio_->Open();
 }
 
 Application::~Application() {
     scenes_->Clear();
     scenes_.reset();
     SceneManager::SetCurrent(nullptr);
+    if (placement_ && renderer_) placement_->Remember(renderer_->Window(), PreferenceStore::Current());
     renderer_.reset();
+    if (videoHeld_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     audio_.reset();
     physics_.reset();
     routines_.reset();
@@ -97,13 +124,29 @@ void Application::PumpEvents() {
             Quit();
             continue;
         }
+        if (event.type == SDL_WINDOWEVENT) WatchWindow(event.window.event);
         if (renderer_->HandleEvent(event)) continue;
         InputSystem::HandleEvent(event);
     }
 }
 
+void Application::WatchWindow(std::uint8_t change) {
+    switch (change) {
+    case SDL_WINDOWEVENT_FOCUS_LOST: Screen::SetFocus(false); break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED: Screen::SetFocus(true); break;
+    case SDL_WINDOWEVENT_MOVED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        if (placement_) placement_->Track(renderer_->Window());
+        break;
+    default: break;
+    }
+}
+
 // The order of one frame; every hook is called from here.
 void Application::Frame() {
+    // The frame after the first picture, the sound device (see the constructor).
+    if (audio_ && !audioOpened_ && framesRun_ > 0) OpenAudio();
+    ++framesRun_;
     Time::BeginFrame(NextFrameTime());
     InputSystem::BeginFrame();
     PumpEvents();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -16,6 +17,7 @@ class PreferenceStore;
 class PhysicsWorld;
 class RenderSystem;
 class AudioSystem;
+class WindowPlacement;
 
 /// Start-up and the main loop. One application is current at a time; tests make one each.
 class Application {
@@ -52,6 +54,9 @@ public:
 private:
     float NextFrameTime();
     void PumpEvents();
+    void OpenWindow();
+    void OpenAudio();
+    void WatchWindow(std::uint8_t change);
 
     ApplicationOptions options_;
     std::unique_ptr<SceneManager> scenes_;
@@ -60,6 +65,10 @@ private:
     std::unique_ptr<PhysicsWorld> physics_;
     std::unique_ptr<RenderSystem> renderer_;
     std::unique_ptr<AudioSystem> audio_;
+    std::unique_ptr<WindowPlacement> placement_;
+    bool videoHeld_ = false;
+    bool audioOpened_ = false;
+    long framesRun_ = 0;
     bool quitRequested_ = false;
     double lastTicks_ = -1.0;
 };

@@ -11,6 +11,8 @@ struct ApplicationOptions {
     bool headless = true;                    ///< Frames last headlessFrameTime instead of the measured time.
     float headlessFrameTime = 1.0f / 60.0f;  ///< Real seconds a headless frame lasts.
     bool openWindow = false;                 ///< A window (offscreen too) to draw into.
+    /// Headless, the window's size. Not headless, its shape and largest size, fitted to the display, unless the
+    /// window was left at another place the last time (kept in the preference store).
     int windowWidth = 1280;
     int windowHeight = 720;
     bool openAudio = false;

@@ -11,6 +11,7 @@ namespace vekt {
 namespace {
 
 int g_sleepTimeout = SleepTimeout::kSystemSetting;
+bool g_focused = true;
 
 /// The drawable size of the application's window, or its window size setting when it has none.
 void Size(int& width, int& height) {
@@ -49,6 +50,10 @@ ScreenOrientation Screen::CurrentOrientation() {
     if (w <= 0 || h <= 0) return ScreenOrientation::AutoRotation;
     return h > w ? ScreenOrientation::Portrait : ScreenOrientation::LandscapeLeft;
 }
+
+bool Screen::HasFocus() { return g_focused; }
+
+void Screen::SetFocus(bool focused) { g_focused = focused; }
 
 int Screen::GetSleepTimeout() { return g_sleepTimeout; }
 

@@ -18,6 +18,11 @@ public:
     static int Width();
     static int Height();
 
+    /// Whether the window has the player's attention (the input focus); true without a window.
+    static bool HasFocus();
+    /// Told by the application as its window gains and loses the focus.
+    static void SetFocus(bool focused);
+
     /// The orientation setting; with AutoRotation the screen turns as Device::Orientation() reports.
     static inline ScreenOrientation orientation = ScreenOrientation::AutoRotation;
     /// How the screen is shown now: a fixed setting as it stands; with AutoRotation, on a desktop the window's

@@ -1,0 +1,109 @@
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+#include <epoxy/gl.h>
+#include <stdlib.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+
+#include "platform/app/Application.h"
+
+namespace vekt {
+namespace {
+
+constexpr int kWidth = 540;
+constexpr int kHeight = 960;
+
+using Clock = std::chrono::steady_clock;
+
+double Since(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+
+/// A folder of this run's own for the game's preference store, so the player's store is never touched.
+std::filesystem::path StoreFolder() {
+    static const std::filesystem::path folder = [] {
+        std::string pattern = (std::filesystem::temp_directory_path() / "vekt-bench-firstframe-XXXXXX").string();
+        return std::filesystem::path(mkdtemp(pattern.data()) ? pattern : std::string("."));
+    }();
+    return folder;
+}
+
+// What the player waits for: the application made as the game makes it (window and sound), the start-up scene
+// loaded and its first frame drawn and finished. The counters split it into the window (context and shaders),
+// the scene, and the frame; "sound_ms" is the sound device opened on the next frame, after the picture.
+void Render_FirstFrame_StartUp(benchmark::State& state) {
+    double window = 0, scene = 0, frame = 0, sound = 0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        ApplicationOptions options;
+        options.openWindow = true;
+        options.openAudio = true;
+        options.windowWidth = kWidth;
+        options.windowHeight = kHeight;
+        options.firstScene = "StartUp";
+        options.preferenceFile = StoreFolder() / "store.sqlite3";
+        Application app(options);
+        window += Since(start);
+        const auto loading = Clock::now();
+        if (!app.Renderer() || !app.LoadFirstScene().empty()) {
+            state.SkipWithError("no window or no start-up scene");
+            return;
+        }
+        scene += Since(loading);
+        const auto drawing = Clock::now();
+        app.Frame();
+        glFinish();
+        frame += Since(drawing);
+        state.SetIterationTime(Since(start));
+        const auto opening = Clock::now();
+        app.Frame();
+        sound += Since(opening);
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["window_ms"] = 1000 * window / n;
+    state.counters["scene_ms"] = 1000 * scene / n;
+    state.counters["frame_ms"] = 1000 * frame / n;
+    state.counters["sound_ms"] = 1000 * sound / n;
+}
+BENCHMARK(Render_FirstFrame_StartUp)
+    ->Name("Render/FirstFrame/StartUp")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
+
+// The floor under it: SDL and OpenGL alone, one window and one cleared frame.
+void BareFirstFrame(benchmark::State& state) {
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            state.SkipWithError("no video");
+            return;
+        }
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+        SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+        SDL_Window* window = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth, kHeight,
+                                              SDL_WINDOW_OPENGL);
+        SDL_GLContext context = window ? SDL_GL_CreateContext(window) : nullptr;
+        if (context) {
+            glViewport(0, 0, kWidth, kHeight);
+            glClearColor(0.05f, 0.09f, 0.19f, 1.0f);
+            glClear(GL_COLOR_BUFFER_BIT);
+            SDL_GL_SwapWindow(window);
+            glFinish();
+            state.SetIterationTime(Since(start));
+        }
+        if (context) SDL_GL_DeleteContext(context);
+        if (window) SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        if (!context) {
+            state.SkipWithError("no GL 3.3 window");
+            return;
+        }
+    }
+}
+BENCHMARK(BareFirstFrame)->Name("Render/BareFirstFrame")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+}  // namespace
+}  // namespace vekt

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
+
+namespace vekt {
+
+class GameObject;
+class RectTransform;
+
+/// The first game's cards, shown one at a time, each with rings laid over what it explains. They come up by
+/// themselves once, as soon as play is under way (the pause button can be pressed) on a store that has not seen
+/// them, and again on request. Play goes on under them: a card covers only its own panel, so the player can try
+/// what it explains while reading it.
+class TutorialCards : public Component {
+public:
+    static constexpr const char* kSeenKey = "Tutorial_Seen";
+
+    std::vector<Ref<GameObject>> cards;
+    std::vector<Ref<RectTransform>> marks;        ///< Rings, each laid over the target of the same place below.
+    std::vector<Ref<RectTransform>> markTargets;
+    Ref<GameObject> pauseButton;                  ///< Play is under way while it shows and nothing covers it.
+    float markMargin = 18.0f;                     ///< Canvas units a ring stands out around its target.
+
+    void Start() override;
+    void Update() override;
+
+    /// The next card, or the end after the last.
+    void Next();
+    /// Ends the cards at once; they count as seen.
+    void Skip();
+    /// Shows the cards again from the first.
+    void ShowAgain();
+    /// The card showing, or -1.
+    int Showing() const { return showing_; }
+
+private:
+    void Show(int index);
+    void LayMarks();
+
+    int showing_ = -1;
+};
+
+}  // namespace vekt
