@@ -16,6 +16,7 @@ namespace vekt {
 
 namespace {
 bool IsUrl(const std::string& path) { return path.find("://") != std::string::npos; }
+int languageForThisRun = -1;
 }  // namespace
 
 void LocalizationManager::Awake() {
@@ -123,8 +124,10 @@ bool LocalizationManager::ContainLocalizedValue(const std::string& key) const {
 }
 
 void LocalizationManager::RetrieveLanguagePrefs(int& r_lang) {
-    r_lang = PreferenceStore::Current().GetInt(SCREENLANG, -1);
+    r_lang = languageForThisRun >= 0 ? languageForThisRun : PreferenceStore::Current().GetInt(SCREENLANG, -1);
 }
+
+void LocalizationManager::SetLanguageForThisRun(int index) { languageForThisRun = index; }
 
 void LocalizationManager::SaveLanguagePrefs(int r_lang) {
     PreferenceStore::Current().SetInt(SCREENLANG, r_lang);
