@@ -20,7 +20,7 @@ add_custom_command(OUTPUT ${VEKT_SCREENSHOTS}/${VEKT_SCREENSHOT}
   COMMAND ${CMAKE_COMMAND} -E rm -rf ${VEKT_SCREENSHOTS}/play
   COMMAND ${CMAKE_COMMAND} -E env ${VEKT_TEST_ENVIRONMENT} $<TARGET_FILE:vekt-autoplay> --games 1 --max-levels 1
           --seed 7 --size 540x960 --screenshots ${VEKT_SCREENSHOTS}/play --store ${VEKT_SCREENSHOTS}/play/prefs.sqlite3
-  COMMAND ${CMAKE_COMMAND} -E copy ${VEKT_SCREENSHOTS}/play/game-1-level-1-start.png
+  COMMAND ${CMAKE_COMMAND} -E copy ${VEKT_SCREENSHOTS}/play/game01-end.png
           ${VEKT_SCREENSHOTS}/${VEKT_SCREENSHOT}
   DEPENDS vekt-autoplay vekt_data
   COMMENT "Taking the screenshot for the AppStream metadata")

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Checks an installed tree: its layout, the desktop entry and AppStream metadata, and one level played headless.
-# Usage: CheckInstalledTree.sh PREFIX SCRATCH
+# Usage: CheckInstalledTree.sh PREFIX SCRATCH [INSTALLED_FOR]
+#   INSTALLED_FOR: the prefix the tree was made for, when it was unpacked elsewhere (default: PREFIX)
 set -euo pipefail
 prefix=$1
 scratch=$2
+installed_for=${3:-$1}
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 for path in bin/vekt bin/vekt-autoplay; do
@@ -26,11 +28,11 @@ done
 
 desktop-file-validate "$prefix/share/applications/org.vekt.Vekt.desktop"
 appstream-util validate-relax --nonet "$prefix/share/metainfo/org.vekt.Vekt.metainfo.xml"
-grep -q "file://$prefix/share/vekt/screenshots/level.png" "$prefix/share/metainfo/org.vekt.Vekt.metainfo.xml" \
+grep -q "file://$installed_for/share/vekt/screenshots/level.png" "$prefix/share/metainfo/org.vekt.Vekt.metainfo.xml" \
   || fail "the metadata does not name the installed screenshot"
 
-"$prefix/bin/vekt" --version | grep -qx "vekt [0-9.]*" || fail "--version"
-"$prefix/bin/vekt" --help | grep -q -- "--reset" || fail "--help"
+version=$("$prefix/bin/vekt" --version) && [[ $version =~ ^vekt\ [0-9]+\.[0-9]+\.[0-9]+$ ]] || fail "--version: $version"
+help=$("$prefix/bin/vekt" --help) && [[ $help == *--reset* ]] || fail "--help"
 
 # From a folder with no data of its own, with a per-user folder of the test's own and no display.
 mkdir -p "$scratch/elsewhere" "$scratch/home"
@@ -38,6 +40,6 @@ mkdir -p "$scratch/elsewhere" "$scratch/home"
   XDG_DATA_HOME=$scratch/home SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null \
   "$prefix/bin/vekt" -- --games 1 --max-levels 1 --seed 3 > "$scratch/play.log" 2>&1) \
   || { cat "$scratch/play.log" >&2; fail "the installed game did not play a level"; }
-grep -q "level" "$scratch/play.log" || { cat "$scratch/play.log" >&2; fail "no level was played"; }
+grep '"event":"level"' "$scratch/play.log" > /dev/null || { cat "$scratch/play.log" >&2; fail "no level was played"; }
 cat "$scratch/play.log"
 echo "installed tree at $prefix: OK"

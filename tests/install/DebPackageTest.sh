@@ -17,10 +17,10 @@ for package in libsdl2-2.0-0 libsdl2-mixer-2.0-0 libbullet libfreetype6 libsqlit
                libunibreak libgl1-mesa-dri; do
   grep -q "$package" <<< "$depends" || fail "the package does not depend on $package"
 done
-dpkg-deb -c "$deb" | grep -q "./usr/bin/vekt$" || fail "no /usr/bin/vekt in the package"
+dpkg-deb -c "$deb" | grep "./usr/bin/vekt$" > /dev/null || fail "no /usr/bin/vekt in the package"
 
 root=$scratch/root
 dpkg -x "$deb" "$root"
 here=$(dirname "$0")
-bash "$here/CheckInstalledTree.sh" "$root/usr" "$scratch" > "$scratch/check.log" 2>&1 \
+bash "$here/CheckInstalledTree.sh" "$root/usr" "$scratch" /usr > "$scratch/check.log" 2>&1 \
   && cat "$scratch/check.log" || { cat "$scratch/check.log" >&2; exit 1; }
