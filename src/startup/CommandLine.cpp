@@ -122,7 +122,8 @@ void CommandLine::ApplyToThisRun() const {
     std::error_code ec;
     if (!dataRoot.empty()) SDL_setenv(kDataRootVariable, PathToUtf8(std::filesystem::absolute(dataRoot, ec)).c_str(), 1);
     if (language >= 0) LocalizationManager::SetLanguageForThisRun(language);
-    SDL_LogSetAllPriority(verbose ? SDL_LOG_PRIORITY_DEBUG : SDL_LOG_PRIORITY_INFO);
+    // SDL's own levels stand otherwise: its subsystems are quiet but for errors.
+    if (verbose) SDL_LogSetAllPriority(SDL_LOG_PRIORITY_DEBUG);
 }
 
 std::vector<std::string> CommandLine::HeadlessArguments() const {

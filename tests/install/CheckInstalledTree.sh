@@ -33,6 +33,9 @@ grep -q "file://$installed_for/share/vekt/screenshots/level.png" "$prefix/share/
 
 version=$("$prefix/bin/vekt" --version) && [[ $version =~ ^vekt\ [0-9]+\.[0-9]+\.[0-9]+$ ]] || fail "--version: $version"
 help=$("$prefix/bin/vekt" --help) && [[ $help == *--reset* ]] || fail "--help"
+status=0
+"$prefix/bin/vekt" --no-such-option > /dev/null 2> "$scratch/usage.txt" || status=$?
+[ "$status" = 2 ] && grep "usage: vekt" "$scratch/usage.txt" > /dev/null || fail "an unknown option gave status $status"
 
 # From a folder with no data of its own, with a per-user folder of the test's own and no display.
 mkdir -p "$scratch/elsewhere" "$scratch/home"
