@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/app/Application.h"
+#include "platform/core/Log.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/scene/SceneManager.h"
 #include "startup/CommandLine.h"
@@ -33,7 +34,7 @@ int RunAutoplay(char** argv, const std::vector<std::string>& forwarded) {
     args.push_back(nullptr);
     std::fflush(stdout);
     execv(autoplay.c_str(), args.data());
-    std::fprintf(stderr, "vekt: cannot start %s\n", autoplay.c_str());
+    vekt::Log::Error("vekt: cannot start %s\n", autoplay.c_str());
     return 1;
 }
 
@@ -57,7 +58,7 @@ int main(int argc, char** argv) {
     vekt::Application app(options);
     const auto errors = app.LoadFirstScene();
     if (!errors.empty()) {
-        for (const auto& e : errors) std::fprintf(stderr, "vekt: %s\n", e.ToString().c_str());
+        for (const auto& e : errors) vekt::Log::Error("vekt: %s\n", e.ToString().c_str());
         return 1;
     }
     if (command.fullscreen && app.Renderer()) app.Renderer()->SetFullscreen(true);

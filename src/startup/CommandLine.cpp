@@ -1,6 +1,5 @@
 #include "startup/CommandLine.h"
 
-#include <SDL_log.h>
 #include <SDL_stdinc.h>
 
 #include <array>
@@ -8,6 +7,7 @@
 #include <ostream>
 #include <system_error>
 
+#include "platform/core/Log.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Folders.h"
 #include "startup/LocalizationManager.h"
@@ -122,8 +122,7 @@ void CommandLine::ApplyToThisRun() const {
     std::error_code ec;
     if (!dataRoot.empty()) SDL_setenv(kDataRootVariable, PathToUtf8(std::filesystem::absolute(dataRoot, ec)).c_str(), 1);
     if (language >= 0) LocalizationManager::SetLanguageForThisRun(language);
-    // SDL's own levels stand otherwise: its subsystems are quiet but for errors.
-    if (verbose) SDL_LogSetAllPriority(SDL_LOG_PRIORITY_DEBUG);
+    if (verbose) Log::SetVerbose(true);
 }
 
 std::vector<std::string> CommandLine::HeadlessArguments() const {

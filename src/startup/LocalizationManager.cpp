@@ -4,6 +4,7 @@
 #include <iterator>
 #include <utility>
 
+#include "platform/core/Log.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Folders.h"
@@ -64,7 +65,7 @@ std::string LocalizationManager::ReportFailure(const std::string& path, const st
     std::string next = std::exchange(fallbackFileName_, std::string());
     usingFallback_ = usingFallback_ || !next.empty();
     const std::string instead = next.empty() ? std::string() : "; using " + next + " instead";
-    std::fprintf(stderr, "vekt: language file %s %s%s\n", path.c_str(), what.c_str(), instead.c_str());
+    Log::Warn("vekt: language file %s %s%s\n", path.c_str(), what.c_str(), instead.c_str());
     return next;
 }
 

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/core/Log.h"
 #include "platform/storage/Files.h"
 
 namespace vekt {
@@ -29,7 +30,7 @@ std::filesystem::path ProgramFolder() {
     if (char* folder = SDL_GetBasePath()) return TakeSdlFolder(folder);
     std::error_code ec;
     std::filesystem::path fallback = std::filesystem::current_path(ec);
-    std::fprintf(stderr, "vekt: cannot find the program's folder (%s); using %s\n", SDL_GetError(),
+    Log::Warn("vekt: cannot find the program's folder (%s); using %s\n", SDL_GetError(),
                  PathToUtf8(fallback).c_str());
     return fallback;
 }
@@ -54,11 +55,11 @@ const std::filesystem::path& PrivateFolder(const char* why) {
         std::error_code ec;
         std::string name = PathToUtf8(std::filesystem::temp_directory_path(ec) / "vekt-XXXXXX");
         if (!mkdtemp(name.data())) {
-            std::fprintf(stderr, "vekt: no per-user data folder (%s) and no private one (%s); nothing is kept\n",
+            Log::Warn("vekt: no per-user data folder (%s) and no private one (%s); nothing is kept\n",
                          why, std::strerror(errno));
             return std::filesystem::path();
         }
-        std::fprintf(stderr, "vekt: no per-user data folder (%s); using %s for this run only\n", why,
+        Log::Warn("vekt: no per-user data folder (%s); using %s for this run only\n", why,
                      name.c_str());
         return PathFromUtf8(name);
     }();
