@@ -3,14 +3,18 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <iostream>
 #include <string>
 #include <vector>
 
 #include "platform/app/Application.h"
 #include "platform/app/QuitSignals.h"
 #include "platform/core/CrashHandler.h"
+#include "platform/core/Log.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/storage/Folders.h"
+#include "startup/CommandLine.h"
 
 namespace {
 
@@ -24,41 +28,45 @@ bool HasDisplay() {
 }
 
 /// Plays headless through the autoplay player that sits beside this program.
-int RunAutoplay(char** argv) {
+int RunAutoplay(char** argv, const std::vector<std::string>& forwarded) {
     std::error_code ec;
     const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
     const std::filesystem::path autoplay = (ec ? std::filesystem::path(argv[0]) : self).parent_path() / "vekt-autoplay";
     std::vector<char*> args{const_cast<char*>(autoplay.c_str())};
-    for (char** a = argv + 1; *a; ++a) args.push_back(*a);
+    for (const std::string& a : forwarded) args.push_back(const_cast<char*>(a.c_str()));
     args.push_back(nullptr);
     std::fflush(stdout);
     execv(autoplay.c_str(), args.data());
-    std::fprintf(stderr, "vekt: cannot start %s\n", autoplay.c_str());
+    vekt::Log::Error("vekt: cannot start %s\n", autoplay.c_str());
     return 1;
 }
 
 }  // namespace
 
-int main(int, char** argv) {
+int main(int argc, char** argv) {
+    const auto command = vekt::CommandLine::Parse({argv + 1, argv + argc});
+    if (const auto status = command.Answer(std::cin, std::cout, std::cerr)) return *status;
+    command.ApplyToThisRun();
     vekt::CrashHandler::Install(vekt::UserDataFolder() / "crash.log");
     // Before SDL starts, which would otherwise take both signals for itself.
     vekt::QuitSignals::Install();
     if (!HasDisplay()) {
         std::printf("Vekt: no display here, so the game plays itself headless (vekt-autoplay).\n");
-        return RunAutoplay(argv);
+        return RunAutoplay(argv, command.HeadlessArguments());
     }
     vekt::ApplicationOptions options;
     options.headless = false;
     options.openWindow = true;
     options.openAudio = true;
-    options.windowWidth = 540;
-    options.windowHeight = 960;
+    options.windowWidth = command.windowWidth;
+    options.windowHeight = command.windowHeight;
     options.firstScene = "StartUp";
     vekt::Application app(options);
     const auto errors = app.LoadFirstScene();
     if (!errors.empty()) {
-        for (const auto& e : errors) std::fprintf(stderr, "vekt: %s\n", e.ToString().c_str());
+        for (const auto& e : errors) vekt::Log::Error("vekt: %s\n", e.ToString().c_str());
         return 1;
     }
+    if (command.fullscreen && app.Renderer()) app.Renderer()->SetFullscreen(true);
     return app.Run();
 }

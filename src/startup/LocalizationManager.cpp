@@ -4,6 +4,7 @@
 #include <iterator>
 #include <utility>
 
+#include "platform/core/Log.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Folders.h"
@@ -16,6 +17,7 @@ namespace vekt {
 
 namespace {
 bool IsUrl(const std::string& path) { return path.find("://") != std::string::npos; }
+int languageForThisRun = -1;
 }  // namespace
 
 void LocalizationManager::Awake() {
@@ -63,7 +65,7 @@ std::string LocalizationManager::ReportFailure(const std::string& path, const st
     std::string next = std::exchange(fallbackFileName_, std::string());
     usingFallback_ = usingFallback_ || !next.empty();
     const std::string instead = next.empty() ? std::string() : "; using " + next + " instead";
-    std::fprintf(stderr, "vekt: language file %s %s%s\n", path.c_str(), what.c_str(), instead.c_str());
+    Log::Warn("vekt: language file %s %s%s\n", path.c_str(), what.c_str(), instead.c_str());
     return next;
 }
 
@@ -126,8 +128,10 @@ bool LocalizationManager::ContainLocalizedValue(const std::string& key) const {
 }
 
 void LocalizationManager::RetrieveLanguagePrefs(int& r_lang) {
-    r_lang = PreferenceStore::Current().GetInt(SCREENLANG, -1);
+    r_lang = languageForThisRun >= 0 ? languageForThisRun : PreferenceStore::Current().GetInt(SCREENLANG, -1);
 }
+
+void LocalizationManager::SetLanguageForThisRun(int index) { languageForThisRun = index; }
 
 void LocalizationManager::SaveLanguagePrefs(int r_lang) {
     PreferenceStore::Current().SetInt(SCREENLANG, r_lang);

@@ -42,8 +42,10 @@ class LocalizationManager : public Component {
     void SetLanuageIndex(int val) { languageIndex = val; }
     int GetLanguageIndex() const { return languageIndex; }
 
-    /// The stored language index, or -1 when none is stored.
+    /// The language chosen for this run, else the stored language index, or -1 when none is stored.
     static void RetrieveLanguagePrefs(int& r_lang);
+    /// A language that holds for this run only, whatever the store says; -1 goes back to the stored one.
+    static void SetLanguageForThisRun(int index);
     static void SaveLanguagePrefs(int r_lang);
     /// Forgets the choice, so that the next start asks again.
     static void ClearLanguagePrefs();

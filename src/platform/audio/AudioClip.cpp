@@ -9,6 +9,7 @@
 
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/ClipLength.h"
+#include "platform/core/Log.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Folders.h"
 
@@ -25,7 +26,7 @@ std::shared_ptr<const AudioClip> Fail(const std::string& message, std::string* e
     if (error) {
         *error = message;
     } else {
-        std::fprintf(stderr, "audio: %s\n", message.c_str());
+        Log::Warn("audio: %s\n", message.c_str());
     }
     return nullptr;
 }
@@ -82,7 +83,7 @@ Mix_Music* AudioClip::Stream() const {
 
 void AudioClip::DecodeFailed() const {
     decodeFailed_ = true;
-    std::fprintf(stderr, "audio: cannot decode %s (%s)\n", PathToUtf8(file_).c_str(), Mix_GetError());
+    Log::Warn("audio: cannot decode %s (%s)\n", PathToUtf8(file_).c_str(), Mix_GetError());
 }
 
 void AudioClip::ReleaseMixerData() const {

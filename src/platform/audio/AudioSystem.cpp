@@ -10,6 +10,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioVoices.h"
 #include "platform/audio/OutputLimiter.h"
+#include "platform/core/Log.h"
 
 namespace vekt {
 
@@ -48,13 +49,13 @@ bool AudioSystem::DeviceOpen() { return g_current && g_current->open_; }
 bool AudioSystem::Open() {
     if (open_) return true;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        std::fprintf(stderr, "audio: no sound device (%s); playing silently\n", SDL_GetError());
+        Log::Warn("audio: no sound device (%s); playing silently\n", SDL_GetError());
         return false;
     }
     Mix_Init(MIX_INIT_OGG);
     // Any rate will do, but the limiter reads stereo floats.
     if (Mix_OpenAudioDevice(kFrequency, kFormat, 2, kChunkSize, nullptr, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE) != 0) {
-        std::fprintf(stderr, "audio: no sound device (%s); playing silently\n", Mix_GetError());
+        Log::Warn("audio: no sound device (%s); playing silently\n", Mix_GetError());
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <ctime>
 
+#include "platform/core/Log.h"
+
 namespace vekt {
 
 namespace {
@@ -25,7 +27,7 @@ std::string WallClock::FormatDateTime(TimePoint t, std::string_view pattern) {
     const auto since = static_cast<std::time_t>(seconds.time_since_epoch().count());
     std::tm tm{};
     if (localtime_r(&since, &tm) == nullptr) {
-        std::fprintf(stderr, "vekt: time %lld s is outside the local calendar\n",
+        Log::Warn("vekt: time %lld s is outside the local calendar\n",
                      static_cast<long long>(since));
         return {};
     }

@@ -10,6 +10,8 @@
 #include <set>
 
 #include "platform/app/Application.h"
+#include "platform/core/Log.h"
+#include "platform/device/Screen.h"
 #include "platform/device/URLRecording.h"
 
 namespace vekt {
@@ -38,7 +40,7 @@ SDL_Haptic* Haptic() {
     if (SDL_InitSubSystem(SDL_INIT_HAPTIC) != 0 || SDL_NumHaptics() < 1) return nullptr;
     haptic = SDL_HapticOpen(0);
     if (haptic && SDL_HapticRumbleInit(haptic) != 0) {
-        std::fprintf(stderr, "device: cannot vibrate (%s)\n", SDL_GetError());
+        Log::Warn("device: cannot vibrate (%s)\n", SDL_GetError());
         SDL_HapticClose(haptic);
         haptic = nullptr;
     }
@@ -101,7 +103,7 @@ bool Device::OpenURL(const std::string& url) {
     if (SDL_OpenURL(url.c_str()) == 0) return true;
     // A link that keeps being clicked would otherwise fill the log with the same line.
     static std::set<std::string> reported;
-    if (reported.insert(url).second) std::fprintf(stderr, "device: cannot open %s (%s)\n", url.c_str(), SDL_GetError());
+    if (reported.insert(url).second) Log::Warn("device: cannot open %s (%s)\n", url.c_str(), SDL_GetError());
     return false;
 }
 

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "platform/core/Log.h"
+
 namespace vekt {
 
 namespace {
@@ -24,7 +26,7 @@ GLuint Compile(const char* name, GLenum stage, const std::string& source, bool e
         glGetShaderiv(shader, GL_INFO_LOG_LENGTH, &length);
         std::vector<char> log(static_cast<std::size_t>(length) + 1, '\0');
         glGetShaderInfoLog(shader, length, nullptr, log.data());
-        std::fprintf(stderr, "vekt: shader %s (%s) does not compile: %s\n", name,
+        Log::Error("vekt: shader %s (%s) does not compile: %s\n", name,
                      stage == GL_VERTEX_SHADER ? "vertex" : "fragment", log.data());
         glDeleteShader(shader);
         return 0;
@@ -56,7 +58,7 @@ bool GlProgram::Build(const char* name, const std::string& vertex, const std::st
     if (!ok) {
         char log[1024] = {};
         glGetProgramInfoLog(id_, sizeof log, nullptr, log);
-        std::fprintf(stderr, "vekt: shader %s does not link: %s\n", name, log);
+        Log::Error("vekt: shader %s does not link: %s\n", name, log);
         glDeleteProgram(id_);
         id_ = 0;
         return false;

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <map>
 
+#include "platform/core/Log.h"
 #include "platform/scene/SceneBuilder.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Folders.h"
@@ -63,7 +64,7 @@ std::shared_ptr<const Material> Material::Load(const std::string& assetPath, std
         if (error) {
             *error = errors.front().ToString();
         } else {
-            std::fprintf(stderr, "vekt: material %s\n", errors.front().ToString().c_str());
+            Log::Warn("vekt: material %s\n", errors.front().ToString().c_str());
         }
         return nullptr;
     }

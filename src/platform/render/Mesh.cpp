@@ -8,6 +8,7 @@
 #include <map>
 #include <sstream>
 
+#include "platform/core/Log.h"
 #include "platform/core/Mathf.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Folders.h"
@@ -226,7 +227,7 @@ std::shared_ptr<const Mesh> Mesh::Get(const std::string& name, std::string* erro
     auto& [mesh, fault] = it->second;
     if (added) {
         mesh = Build(name, fault);
-        if (!mesh && !error) std::fprintf(stderr, "vekt: %s\n", fault.c_str());
+        if (!mesh && !error) Log::Warn("vekt: %s\n", fault.c_str());
     }
     if (!mesh && error) *error = fault;
     return mesh;

@@ -9,6 +9,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <vector>
 
+#include "platform/core/Log.h"
 #include "platform/core/Mathf.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DrawList.h"
@@ -101,7 +102,7 @@ bool RenderSystem::OpenWindow(const std::string& title, int width, int height) {
     if (s.window) return true;
     SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        std::fprintf(stderr, "vekt: no display: %s\n", SDL_GetError());
+        Log::Error("vekt: no display: %s\n", SDL_GetError());
         return false;
     }
     s.videoStarted = true;
@@ -111,7 +112,7 @@ bool RenderSystem::OpenWindow(const std::string& title, int width, int height) {
         const std::string reason = SDL_GetError();
         es = true;
         if (!CreateWindowAndContext(title, width, height, true, s.window, s.context)) {
-            std::fprintf(stderr, "vekt: OpenGL 3.3 is not available: %s\n", reason.c_str());
+            Log::Error("vekt: OpenGL 3.3 is not available: %s\n", reason.c_str());
             s.Close();
             return false;
         }
@@ -120,7 +121,7 @@ bool RenderSystem::OpenWindow(const std::string& title, int width, int height) {
     if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
     s.gpu = std::make_unique<GpuState>();
     if (!s.gpu->scene.Create(es)) {
-        std::fprintf(stderr, "vekt: the renderer's shaders do not build on this GL\n");
+        Log::Error("vekt: the renderer's shaders do not build on this GL\n");
         s.Close();
         return false;
     }
@@ -137,7 +138,7 @@ bool RenderSystem::HandleEvent(const SDL_Event& event) {
     if (key == SDLK_F11) {
         SetFullscreen(!IsFullscreen());
     } else if (const auto path = SaveScreenshotToUserFolder(); !path.empty()) {
-        std::fprintf(stderr, "vekt: screenshot %s\n", PathToUtf8(path).c_str());
+        Log::Info("vekt: screenshot %s\n", PathToUtf8(path).c_str());
     }
     return true;
 }

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "platform/core/Log.h"
 #include "platform/render/PngFile.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Folders.h"
@@ -21,7 +22,7 @@ GLuint TextureCache::Get(const std::string& assetPath) {
     if (!added) return it->second;
     auto image = ReadImageFile(PathCombine(AssetFolder(), PathFromUtf8(assetPath)));
     if (!image) {
-        std::fprintf(stderr, "vekt: cannot read the texture %s\n", assetPath.c_str());
+        Log::Warn("vekt: cannot read the texture %s\n", assetPath.c_str());
         return 0;
     }
     const int width = image->width;

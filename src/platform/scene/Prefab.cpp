@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <map>
 
+#include "platform/core/Log.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/PrefabAsset.h"
 #include "platform/scene/SceneBuilder.h"
@@ -71,7 +72,7 @@ GameObject* Instantiate(const Prefab& prefab, const Vector3& position, const Qua
         root = nullptr;
     }
     scenes.EndBuild();
-    for (const auto& e : errors) std::fprintf(stderr, "vekt: %s\n", e.ToString().c_str());
+    for (const auto& e : errors) Log::Warn("vekt: %s\n", e.ToString().c_str());
     return root;
 }
 

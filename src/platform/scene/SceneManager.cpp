@@ -4,6 +4,7 @@
 #include <cassert>
 #include <cstdio>
 
+#include "platform/core/Log.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneBuilder.h"
@@ -163,7 +164,7 @@ void SceneManager::EndOfFrame() {
         const std::string name = std::move(pendingScene_);
         pendingScene_.clear();
         loadErrors_ = LoadSceneNow(name);
-        for (const auto& e : loadErrors_) std::fprintf(stderr, "vekt: %s\n", e.ToString().c_str());
+        for (const auto& e : loadErrors_) Log::Error("vekt: %s\n", e.ToString().c_str());
     }
 }
 

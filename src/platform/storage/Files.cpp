@@ -5,6 +5,8 @@
 #include <cstring>
 #include <fstream>
 
+#include "platform/core/Log.h"
+
 namespace vekt {
 
 std::filesystem::path PathCombine(const std::filesystem::path& a, const std::filesystem::path& b) {
@@ -26,7 +28,7 @@ std::optional<std::string> ReadTextFile(const std::filesystem::path& path) {
         }
     }
     if (!in.is_open() || in.bad()) {
-        std::fprintf(stderr, "vekt: cannot read %s: %s\n", PathToUtf8(path).c_str(), std::strerror(errno));
+        Log::Warn("vekt: cannot read %s: %s\n", PathToUtf8(path).c_str(), std::strerror(errno));
         return std::nullopt;
     }
     if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);

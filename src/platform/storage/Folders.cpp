@@ -11,6 +11,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/core/Log.h"
 #include "platform/storage/Files.h"
 
 namespace vekt {
@@ -25,14 +26,19 @@ std::filesystem::path TakeSdlFolder(char* folder) {
     return PathFromUtf8(text);
 }
 
+std::filesystem::path ProgramFolder() {
+    if (char* folder = SDL_GetBasePath()) return TakeSdlFolder(folder);
+    std::error_code ec;
+    std::filesystem::path fallback = std::filesystem::current_path(ec);
+    Log::Warn("vekt: cannot find the program's folder (%s); using %s\n", SDL_GetError(),
+                 PathToUtf8(fallback).c_str());
+    return fallback;
+}
+
 const std::filesystem::path& BaseFolder() {
     static const std::filesystem::path base = [] {
-        if (char* folder = SDL_GetBasePath()) return TakeSdlFolder(folder);
-        std::error_code ec;
-        std::filesystem::path fallback = std::filesystem::current_path(ec);
-        std::fprintf(stderr, "vekt: cannot find the program's folder (%s); using %s\n", SDL_GetError(),
-                     PathToUtf8(fallback).c_str());
-        return fallback;
+        if (const char* chosen = SDL_getenv(kDataRootVariable); chosen && *chosen) return PathFromUtf8(chosen);
+        return DataRootBeside(ProgramFolder());
     }();
     return base;
 }
@@ -49,11 +55,11 @@ const std::filesystem::path& PrivateFolder(const char* why) {
         std::error_code ec;
         std::string name = PathToUtf8(std::filesystem::temp_directory_path(ec) / "vekt-XXXXXX");
         if (!mkdtemp(name.data())) {
-            std::fprintf(stderr, "vekt: no per-user data folder (%s) and no private one (%s); nothing is kept\n",
+            Log::Warn("vekt: no per-user data folder (%s) and no private one (%s); nothing is kept\n",
                          why, std::strerror(errno));
             return std::filesystem::path();
         }
-        std::fprintf(stderr, "vekt: no per-user data folder (%s); using %s for this run only\n", why,
+        Log::Warn("vekt: no per-user data folder (%s); using %s for this run only\n", why,
                      name.c_str());
         return PathFromUtf8(name);
     }();
@@ -61,6 +67,12 @@ const std::filesystem::path& PrivateFolder(const char* why) {
 }
 
 }  // namespace
+
+std::filesystem::path DataRootBeside(const std::filesystem::path& programFolder) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(programFolder / "data", ec)) return programFolder;
+    return programFolder.parent_path() / "share" / "vekt";
+}
 
 std::filesystem::path UserDataFolder() {
     if (char* pref = SDL_GetPrefPath("Vekt", "Vekt")) return TakeSdlFolder(pref);

@@ -9,10 +9,17 @@ namespace vekt {
 /// empty if even that fails.
 std::filesystem::path UserDataFolder();
 
-/// The read-only data folder that ships beside the binaries.
+/// The environment variable that names another tree holding data/ and assets/, for this process and its children.
+inline constexpr const char* kDataRootVariable = "VEKT_DATA_ROOT";
+
+/// The tree holding data/ and assets/ for a program in programFolder: the folder itself in the build tree, where
+/// they sit beside the binaries, and PREFIX/share/vekt for an installed PREFIX/bin.
+std::filesystem::path DataRootBeside(const std::filesystem::path& programFolder);
+
+/// The read-only data folder of the data root (kDataRootVariable, else the one beside the running program).
 std::filesystem::path DataFolder();
 
-/// The read-only asset folder that ships beside the binaries, unless SetAssetFolder chose another.
+/// The read-only asset folder of the data root, unless SetAssetFolder chose another.
 std::filesystem::path AssetFolder();
 
 /// Makes every asset load from folder instead, for a tool that checks another asset tree; empty goes back.

@@ -1,5 +1,7 @@
 #include "platform/storage/JsonRecord.h"
 
+#include "platform/core/Log.h"
+
 namespace vekt {
 
 bool ParseJson(const std::string& text, nlohmann::json& out) {
@@ -14,13 +16,13 @@ bool ParseJson(const std::string& text, nlohmann::json& out) {
     try {
         nlohmann::json parsed = nlohmann::json::parse(text, limitDepth);
         if (tooDeep) {
-            std::fprintf(stderr, "vekt: JSON rejected: nested deeper than %d levels\n", kJsonMaxDepth);
+            Log::Warn("vekt: JSON rejected: nested deeper than %d levels\n", kJsonMaxDepth);
             return false;
         }
         out = std::move(parsed);
         return true;
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "vekt: JSON rejected: %s\n", e.what());
+        Log::Warn("vekt: JSON rejected: %s\n", e.what());
         return false;
     }
 }

@@ -11,6 +11,7 @@
 #include <mutex>
 #include <vector>
 
+#include "platform/core/Log.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Folders.h"
 
@@ -276,7 +277,7 @@ void PreferenceStore::Impl::Close() {
 }
 
 void PreferenceStore::Impl::Report(const char* action, const std::string& key) const {
-    std::fprintf(stderr, "vekt: preference store %s: cannot %s \"%s\" (%s)\n", PathToUtf8(file).c_str(), action,
+    Log::Warn("vekt: preference store %s: cannot %s \"%s\" (%s)\n", PathToUtf8(file).c_str(), action,
                  OneLine(key).c_str(), sqlite3_errmsg(db.get()));
 }
 
@@ -324,11 +325,11 @@ bool PreferenceStore::Impl::GoOnInMemory(const std::string& reason) {
     // batch is made again on it.
     if (!sqlite3_get_autocommit(db.get())) sqlite3_exec(db.get(), "ROLLBACK", nullptr, nullptr, nullptr);
     if (const Attempt copy = CopyIntoMemory(); !copy.ok) {
-        std::fprintf(stderr, "vekt: preference store %s: cannot write (%s) nor go on in memory (%s)\n",
+        Log::Warn("vekt: preference store %s: cannot write (%s) nor go on in memory (%s)\n",
                      PathToUtf8(file).c_str(), OneLine(reason).c_str(), OneLine(copy.reason).c_str());
         return false;
     }
-    std::fprintf(stderr, "vekt: preference store %s cannot be written (%s); changes will not be kept\n",
+    Log::Warn("vekt: preference store %s cannot be written (%s); changes will not be kept\n",
                  PathToUtf8(file).c_str(), OneLine(reason).c_str());
     if (batchDepth > 0) {
         sqlite3_exec(db.get(), "BEGIN", nullptr, nullptr, nullptr);
@@ -381,7 +382,7 @@ PreferenceStore::PreferenceStore(const std::filesystem::path& file) : impl(std::
         } else {
             const Attempt fresh = impl->Open(name);
             if (fresh.ok) {
-                std::fprintf(stderr, "vekt: preference store %s was damaged (%s); moved it to %s and started afresh\n",
+                Log::Warn("vekt: preference store %s was damaged (%s); moved it to %s and started afresh\n",
                              name.c_str(), OneLine(attempt.reason).c_str(), PathToUtf8(aside).c_str());
                 return;
             }
@@ -393,7 +394,7 @@ PreferenceStore::PreferenceStore(const std::filesystem::path& file) : impl(std::
     if (!attempt.damaged && std::filesystem::exists(file, missing)) {
         const Attempt copy = impl->OpenCopy(name);
         if (copy.ok) {
-            std::fprintf(stderr,
+            Log::Warn(
                          "vekt: preference store %s cannot be written (%s); playing with what it holds, changes "
                          "will not be kept\n",
                          name.c_str(), OneLine(attempt.reason).c_str());
@@ -403,7 +404,7 @@ PreferenceStore::PreferenceStore(const std::filesystem::path& file) : impl(std::
         attempt.reason += "; nor read: " + copy.reason;
     }
     impl->Open(":memory:");
-    std::fprintf(stderr, "vekt: cannot use preference store %s (%s); preferences last until the program ends\n",
+    Log::Warn("vekt: cannot use preference store %s (%s); preferences last until the program ends\n",
                  name.c_str(), OneLine(attempt.reason).c_str());
 }
 

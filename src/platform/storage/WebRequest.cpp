@@ -11,6 +11,7 @@
 #include <optional>
 #include <system_error>
 
+#include "platform/core/Log.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Folders.h"
 
@@ -138,7 +139,7 @@ void WebRequest::Finish(std::string failure) {
     error = std::move(failure);
     if (!error.empty()) text.clear();
     if (!error.empty() && !cancelled.load()) {
-        std::fprintf(stderr, "vekt: web GET %s failed: %s\n", url.c_str(), error.c_str());
+        Log::Warn("vekt: web GET %s failed: %s\n", url.c_str(), error.c_str());
     }
     done.store(true, std::memory_order_release);
 }

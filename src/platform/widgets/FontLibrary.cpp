@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "platform/core/Log.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Folders.h"
 
@@ -34,7 +35,7 @@ FontLibrary& FontLibrary::Instance() {
 
 FontLibrary::FontLibrary() : faces_(std::make_unique<Faces>()) {
     if (FT_Init_FreeType(&faces_->library) != 0) {
-        std::fprintf(stderr, "vekt: FreeType does not start; texts are not drawn\n");
+        Log::Error("vekt: FreeType does not start; texts are not drawn\n");
         faces_->library = nullptr;
         return;
     }
@@ -42,7 +43,7 @@ FontLibrary::FontLibrary() : faces_(std::make_unique<Faces>()) {
         const std::string path = PathToUtf8(PathCombine(AssetFolder(), PathFromUtf8(file)));
         FT_Face face = nullptr;
         if (FT_New_Face(faces_->library, path.c_str(), 0, &face) != 0) {
-            std::fprintf(stderr, "vekt: no font %s\n", path.c_str());
+            Log::Warn("vekt: no font %s\n", path.c_str());
             continue;
         }
         faces_->faces.push_back(face);

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <map>
 
+#include "platform/core/Log.h"
 #include "platform/render/PngFile.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Folders.h"
@@ -43,7 +44,7 @@ std::shared_ptr<const Sprite> Sprite::Load(const std::string& assetPath, std::st
         if (error) {
             *error = fault;
         } else {
-            std::fprintf(stderr, "vekt: %s\n", fault.c_str());
+            Log::Warn("vekt: %s\n", fault.c_str());
         }
         return nullptr;
     }

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "platform/core/Log.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/FontLibrary.h"
@@ -132,7 +133,7 @@ void WidgetRenderer::Draw(int width, int height) {
     if (failed_ || width <= 0 || height <= 0) return;
     if (!created_ && !Create()) {
         failed_ = true;
-        std::fprintf(stderr, "vekt: the widget shaders do not build on this GL; widgets are not drawn\n");
+        Log::Error("vekt: the widget shaders do not build on this GL; widgets are not drawn\n");
         return;
     }
     // Code run since the frame began may have moved or resized widgets.

@@ -71,5 +71,13 @@ TEST(FoldersTest, DataAndAssetFoldersLieBesideTheProgram) {
     EXPECT_TRUE(std::filesystem::is_directory(AssetFolder() / "scenes"));
 }
 
+TEST(FoldersTest, DataRootIsBesideABuildTreeProgramAndUnderShareForAnInstalledOne) {
+    TempFolder root;
+    std::filesystem::create_directories(root / "build" / "bin" / "data");
+    std::filesystem::create_directories(root / "prefix" / "bin");
+    EXPECT_EQ(DataRootBeside(root / "build" / "bin"), root / "build" / "bin");
+    EXPECT_EQ(DataRootBeside(root / "prefix" / "bin"), root / "prefix" / "share" / "vekt");
+}
+
 }  // namespace
 }  // namespace vekt
