@@ -3,9 +3,9 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <map>
 
+#include "platform/core/Log.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputState.h"
 #include "platform/input/VirtualButtons.h"
@@ -92,7 +92,7 @@ bool HandleWheel(const SDL_MouseWheelEvent& e) {
 // and closed as they are pulled out.
 bool HandleControllerDevice(const SDL_ControllerDeviceEvent& e) {
     if (e.type == SDL_CONTROLLERDEVICEADDED) {
-        if (!SDL_GameControllerOpen(e.which)) std::fprintf(stderr, "input: cannot open controller (%s)\n", SDL_GetError());
+        if (!SDL_GameControllerOpen(e.which)) Log::Warn("input: cannot open controller (%s)\n", SDL_GetError());
     } else if (SDL_GameController* pad = SDL_GameControllerFromInstanceID(e.which)) {
         SDL_GameControllerClose(pad);
     }
@@ -132,7 +132,7 @@ void InputSystem::BeginFrame() {
     if (tried || !SDL_WasInit(SDL_INIT_VIDEO)) return;
     tried = true;
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
-        std::fprintf(stderr, "input: no game controllers (%s)\n", SDL_GetError());
+        Log::Warn("input: no game controllers (%s)\n", SDL_GetError());
     }
 }
 

@@ -5,11 +5,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <cstring>
 #include <string>
 #include <system_error>
 
+#include "platform/core/Log.h"
 #include "platform/storage/Files.h"
 
 // The engine's one copy of the decoder and the encoder.
@@ -78,12 +78,12 @@ bool WritePng(const std::filesystem::path& path, int width, int height, const un
     stbi_flip_vertically_on_write(1);
     std::string png;
     if (stbi_write_png_to_func(AppendBytes, &png, width, height, 4, rgbaBottomUp, width * 4) == 0) {
-        std::fprintf(stderr, "vekt: cannot encode the picture %s\n", name.c_str());
+        Log::Warn("vekt: cannot encode the picture %s\n", name.c_str());
         return false;
     }
     const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
-        std::fprintf(stderr, "vekt: cannot write the picture %s: %s\n", name.c_str(), std::strerror(errno));
+        Log::Warn("vekt: cannot write the picture %s: %s\n", name.c_str(), std::strerror(errno));
         return false;
     }
     // A full disk shows in a write or only in the close.
@@ -98,7 +98,7 @@ bool WritePng(const std::filesystem::path& path, int width, int height, const un
     if (written) return true;
     // What was written of it is no picture; a device given as the path is left alone.
     if (regular) unlink(path.c_str());
-    std::fprintf(stderr, "vekt: cannot write the picture %s: %s%s\n", name.c_str(), std::strerror(error),
+    Log::Warn("vekt: cannot write the picture %s: %s%s\n", name.c_str(), std::strerror(error),
                  regular ? " (the partial file is removed)" : "");
     return false;
 }

@@ -1,10 +1,11 @@
 #pragma once
 
-#include <cstdio>
 #include <exception>
 #include <string>
 
 #include <nlohmann/json.hpp>
+
+#include "platform/core/Log.h"
 
 namespace vekt {
 
@@ -28,7 +29,7 @@ bool FromJson(const std::string& text, T& out) {
             return true;
         }
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "vekt: JSON record rejected: %s\n", e.what());
+        Log::Warn("vekt: JSON record rejected: %s\n", e.what());
     }
     out = T{};
     return false;
