@@ -17,8 +17,9 @@ namespace {
 void SetVector(GLint location, const Vector3& v) { glUniform3f(location, v.x, v.y, v.z); }
 void SetColor(GLint location, const Color& c) { glUniform3f(location, c.r, c.g, c.b); }
 
-// Colours are given as the screen shows them; the shaders light in linear light.
-float Linear(float c) { return std::pow(std::max(c, 0.0f), 2.2f); }
+// Colours are given as the screen shows them; the shaders light in linear light, with the display's gamma
+// taken as 2 both ways.
+float Linear(float c) { return c * c; }
 Color Linear(const Color& c) { return {Linear(c.r), Linear(c.g), Linear(c.b), c.a}; }
 float Luma(const Color& c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b; }
 Color Grey(const Color& c, float toward, float scale) {

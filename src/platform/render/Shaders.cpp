@@ -73,10 +73,10 @@ float Lit(vec3 light, float facing) {
 }
 
 // The linear light of the scene as the screen shows it: a filmic curve that rolls off highlights instead of
-// clipping them, then the display's gamma.
+// clipping them, then the display's gamma, taken as 2 (a square root is one instruction, a power is two).
 vec3 Display(vec3 c) {
     vec3 t = (c * (2.51 * c + 0.03)) / (c * (2.43 * c + 0.59) + 0.14);
-    return pow(clamp(t, 0.0, 1.0), vec3(1.0 / 2.2));
+    return sqrt(clamp(t, 0.0, 1.0));
 }
 
 // toEye is the unit vector from the surface to the eye, distance how far the eye is; base is linear.
@@ -92,7 +92,7 @@ vec4 Shade(vec3 toEye, float distance, vec3 lightPoint, vec3 n, vec4 base) {
     vec3 albedo = base.rgb * (1.0 - uMetallic * 0.8);
     vec3 color = albedo * (ambient + uLightColor * light) + specTint * uLightColor * spec * light + uEmission;
     // Far surfaces fade into the horizon, which is what gives the ground its distance.
-    float fog = 1.0 - exp(-distance * uFogDensity);
+    float fog = distance * uFogDensity / (1.0 + distance * uFogDensity);
     return vec4(mix(Display(color), uHorizon, fog * fog), base.a);
 }
 )";
@@ -106,7 +106,8 @@ uniform vec3 uCameraPosition;
 uniform sampler2D uTexture;
 uniform float uPatternScale;
 #ifdef PATTERNED
-float Hash(vec2 cell) { return fract(sin(dot(cell, vec2(12.9898, 78.233))) * 43758.5453); }
+// Noise without a sine, which a software rasteriser pays dearly for.
+float Hash(vec2 cell) { return fract(52.9829189 * fract(dot(cell, vec2(0.06711056, 0.00583715)))); }
 // Tiles in world space on the plane the surface mostly faces: each a little lighter or darker than the next,
 // with a dark joint and a soft bevel, fading to their average where they grow smaller than the pixels.
 float Tiles(vec3 n) {
@@ -126,7 +127,7 @@ void main() {
     vec4 base = uColor;
 #ifdef TEXTURED
     vec4 texel = texture(uTexture, vUv);
-    base *= vec4(pow(texel.rgb, vec3(2.2)), texel.a);
+    base *= vec4(texel.rgb * texel.rgb, texel.a);
 #endif
     vec3 n = normalize(vNormal);
     if (!gl_FrontFacing) n = -n;
