@@ -77,10 +77,12 @@ void BM_GameFrame(benchmark::State& state) {
     state.counters["balls"] = LiveBalls(*set);
     state.counters["draw_calls"] = app.Renderer()->LastFrameStats().drawCalls;
 }
+// CPU time is counted over all threads, the software rasteriser's included.
 BENCHMARK(BM_GameFrame)
     ->Name("GameFrame")
     ->Arg(100)
     ->Arg(1000)
+    ->MeasureProcessCPUTime()
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 

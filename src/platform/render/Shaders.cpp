@@ -119,7 +119,7 @@ float Tiles(vec3 n) {
     float w = max(fwidth(q).x, fwidth(q).y);
     float joint = smoothstep(0.015, 0.015 + max(w, 0.01), e);
     float bevel = smoothstep(0.0, 0.09 + w, e);
-    float tile = (0.88 + 0.24 * Hash(floor(q))) * mix(0.45, 1.0, joint) * mix(0.82, 1.0, bevel);
+    float tile = (0.88 + 0.24 * Hash(floor(q))) * mix(0.6, 1.0, joint) * mix(0.85, 1.0, bevel);
     return mix(tile, 0.9, smoothstep(0.15, 0.6, w));
 }
 #endif
