@@ -16,12 +16,14 @@ namespace {
 
 void SetVector(GLint location, const Vector3& v) { glUniform3f(location, v.x, v.y, v.z); }
 void SetColor(GLint location, const Color& c) { glUniform3f(location, c.r, c.g, c.b); }
+void SetMatrix(GLint location, const Matrix4& m) { glUniformMatrix4fv(location, 1, GL_FALSE, glm::value_ptr(m)); }
 
 // Colours are given as the screen shows them; the shaders light in linear light, with the display's gamma
 // taken as 2 both ways.
 float Linear(float c) { return c * c; }
 Color Linear(const Color& c) { return {Linear(c.r), Linear(c.g), Linear(c.b), c.a}; }
 float Luma(const Color& c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b; }
+// c moved toward its own grey by toward, from 0 to 1, then scaled.
 Color Grey(const Color& c, float toward, float scale) {
     const float l = Luma(c);
     return {(c.r + (l - c.r) * toward) * scale, (c.g + (l - c.g) * toward) * scale, (c.b + (l - c.b) * toward) * scale,
@@ -30,7 +32,6 @@ Color Grey(const Color& c, float toward, float scale) {
 
 // How quickly far surfaces fade into the horizon, per metre.
 constexpr float kFogDensity = 0.012f;
-void SetMatrix(GLint location, const Matrix4& m) { glUniformMatrix4fv(location, 1, GL_FALSE, glm::value_ptr(m)); }
 
 // The outline a ball is drawn in: a square round the unit-diameter circle. The software rasteriser pays more for
 // each of a small ball's triangles than for the pixels a square has over an octagon.
