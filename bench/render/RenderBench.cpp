@@ -17,11 +17,11 @@
 namespace vekt {
 namespace {
 
-ApplicationOptions WindowOptions() {
+ApplicationOptions WindowOptions(int width = 1280, int height = 720) {
     ApplicationOptions options;
     options.openWindow = true;
-    options.windowWidth = 1280;
-    options.windowHeight = 720;
+    options.windowWidth = width;
+    options.windowHeight = height;
     options.seed = 7;
     return options;
 }
@@ -72,8 +72,8 @@ void BuildLevel(int balls) {
     }
 }
 
-void BM_Render(benchmark::State& state) {
-    Application app(WindowOptions());
+void RenderLevel(benchmark::State& state, int width, int height) {
+    Application app(WindowOptions(width, height));
     if (!app.Renderer()) {
         state.SkipWithError("no window");
         return;
@@ -89,11 +89,23 @@ void BM_Render(benchmark::State& state) {
     state.counters["draw_calls"] = stats.drawCalls;
     state.counters["triangles"] = static_cast<double>(stats.triangles);
 }
+
+void BM_Render(benchmark::State& state) { RenderLevel(state, 1280, 720); }
+// A phone held upright: balls cover four times the pixels of the landscape window's.
+void BM_RenderPortrait(benchmark::State& state) { RenderLevel(state, 1080, 1920); }
+
 // CPU time is counted over all threads: the software rasteriser shades on one thread per core.
 BENCHMARK(BM_Render)
     ->Name("Render")
     ->Arg(100)
     ->Arg(500)
+    ->Arg(1000)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderPortrait)
+    ->Name("Render/Portrait")
+    ->Arg(100)
     ->Arg(1000)
     ->MeasureProcessCPUTime()
     ->UseRealTime()

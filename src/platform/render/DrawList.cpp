@@ -37,10 +37,14 @@ Bounds Union(const Bounds& a, const Bounds& b) {
 
 bool SeeThrough(const Material* material) { return material && material->color.a < 0.999f; }
 
-// Spheres from this level down are drawn as flat outlines shaded as exact spheres: two triangles each instead
-// of eighty, and rounder. Only evenly scaled ones qualify, and only untextured ones in the main view, since the
-// outline carries no texture coordinates of the ball.
+// Spheres are drawn as flat outlines shaded as exact spheres, at every size: two triangles each instead of up to
+// twelve hundred, rounder, and the cost of a large ball is its pixels alone. Only evenly scaled ones qualify, and
+// only untextured ones in the main view, since the outline carries no texture coordinates of the ball. Their
+// batches are keyed by this level.
 constexpr int kOutlineLevel = 3;
+
+// Casters no wider than this are part of a level; wider ones are grounds and backdrops.
+constexpr float kLevelReach = 25.0f;
 
 bool EvenScale(const Matrix4& m) {
     const float x = glm::length(glm::vec3(m[0])), y = glm::length(glm::vec3(m[1])), z = glm::length(glm::vec3(m[2]));
@@ -88,6 +92,7 @@ void DrawList::Build(const ViewSetup& main, bool hasView, float aspect) {
     std::map<Key, DrawBatch> opaque, transparent, casters;
     changed_.clear();
     anyVisible_ = false;
+    hasLevel_ = false;
     for (MeshRenderer* renderer : MeshRenderer::All()) {
         if (renderer->gameObject().IsPendingDestroy()) continue;
         const bool active = renderer->IsActiveAndEnabled();
@@ -115,8 +120,12 @@ void DrawList::Build(const ViewSetup& main, bool hasView, float aspect) {
         if (renderer->castShadows) {
             // Shadows are soft-edged and seen at a slant; coarser levels keep the extra pass cheap.
             const int shadowLevel = std::min(level + 2, static_cast<int>(mesh->levels.size()) - 1);
-            const bool outline = round && shadowLevel >= kOutlineLevel;
+            const bool outline = round;
             const int keyLevel = outline ? kOutlineLevel : shadowLevel;
+            if (std::max({bounds.extents.x, bounds.extents.y, bounds.extents.z}) <= kLevelReach) {
+                levelBounds_ = hasLevel_ ? Union(levelBounds_, bounds) : bounds;
+                hasLevel_ = true;
+            }
             DrawBatch& b = casters[{mesh.get(), keyLevel, nullptr, own, outline}];
             b.mesh = mesh.get();
             b.level = keyLevel;
@@ -127,8 +136,7 @@ void DrawList::Build(const ViewSetup& main, bool hasView, float aspect) {
         visibleBounds_ = anyVisible_ ? Union(visibleBounds_, bounds) : bounds;
         anyVisible_ = true;
         const bool seeThrough = SeeThrough(material);
-        const bool outline = round && level >= kOutlineLevel && !seeThrough &&
-                            !(material && !material->texture.empty());
+        const bool outline = round && !seeThrough && !(material && !material->texture.empty());
         const int keyLevel = outline ? kOutlineLevel : level;
         DrawBatch& b = (seeThrough ? transparent : opaque)[{mesh.get(), keyLevel, material, own, outline}];
         b.mesh = mesh.get();
@@ -140,6 +148,7 @@ void DrawList::Build(const ViewSetup& main, bool hasView, float aspect) {
         b.distances.push_back(distance);
     }
     if (!anyVisible_) visibleBounds_ = {};
+    if (!hasLevel_) levelBounds_ = {};
     // Near surfaces first, so hidden ones fail the depth test before they are shaded.
     Flush(opaque, opaque_, Order::NearFirst);
     Flush(transparent, transparent_, Order::FarFirst);

@@ -48,6 +48,10 @@ public:
     /// The box around every renderer in view; empty extents when none is.
     const Bounds& VisibleBounds() const { return visibleBounds_; }
     bool AnyVisible() const { return anyVisible_; }
+    /// The box around the shadow casters of a level's size, leaving out ground planes and other expanses whose
+    /// shadows fall on nothing; meaningful when HasLevel.
+    const Bounds& LevelBounds() const { return levelBounds_; }
+    bool HasLevel() const { return hasLevel_; }
 
     /// Tells the renderers whose visibility changed in the last Build, through their objects' components.
     void SendVisibilityNotices();
@@ -66,6 +70,8 @@ private:
     std::vector<std::pair<MeshRenderer*, bool>> changed_;
     Bounds visibleBounds_;
     bool anyVisible_ = false;
+    Bounds levelBounds_;
+    bool hasLevel_ = false;
 };
 
 }  // namespace vekt

@@ -43,6 +43,14 @@ std::shared_ptr<const Material> Parse(const std::string& assetPath, const Json& 
             if (!material->texture.empty() && !FileExists(PathCombine(AssetFolder(), material->texture))) {
                 ctx.Error(where, "no texture \"" + material->texture + "\"");
             }
+        } else if (key == "pattern") {
+            std::string pattern;
+            FieldCodec<std::string>::Read(value, pattern, ctx, where);
+            if (pattern != "tiles" && !pattern.empty()) ctx.Error(where, "no pattern \"" + pattern + "\"");
+            material->tiled = pattern == "tiles";
+        } else if (key == "tileSize") {
+            FieldCodec<float>::Read(value, material->tileSize, ctx, where);
+            if (!(material->tileSize > 0.0f)) ctx.Error(where, "a tile is larger than nothing");
         } else {
             ctx.Error(where, "unknown key");
         }

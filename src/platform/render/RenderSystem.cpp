@@ -15,9 +15,11 @@
 #include "platform/render/DrawList.h"
 #include "platform/render/FrameTargets.h"
 #include "platform/render/Light.h"
+#include "platform/render/LightBursts.h"
 #include "platform/render/PngFile.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/scene/Transform.h"
+#include "platform/time/Time.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Folders.h"
 
@@ -75,6 +77,7 @@ struct RenderSystem::Impl {
     std::vector<std::pair<int, std::function<void(int, int)>>> overlays;
     int nextOverlay = 1;
     FrameStats stats;
+    LightBursts bursts;
 
     void Close() {
         gpu.reset();
@@ -179,7 +182,8 @@ void RenderSystem::Render(float /*alpha: bodies are read already interpolated fr
     }
 
     s.stats = {};
-    gpu.scene.Draw(s.list, view, light, horizon, top, gpu.targets.Scene(), width, height, s.stats);
+    s.bursts.Advance(Time::DeltaTime());
+    gpu.scene.Draw(s.list, view, light, horizon, top, s.bursts, gpu.targets.Scene(), width, height, s.stats);
     // Edge smoothing as a post pass: multisampling would cost a software rasteriser about twice the frame.
     gpu.scene.AntiAlias(gpu.targets.SceneColor(), gpu.targets.Final(), width, height);
 
@@ -228,6 +232,8 @@ std::filesystem::path RenderSystem::SaveScreenshotToUserFolder() const {
 }
 
 const FrameStats& RenderSystem::LastFrameStats() const { return impl_->stats; }
+
+LightBursts& RenderSystem::Bursts() { return impl_->bursts; }
 
 int RenderSystem::AddOverlay(std::function<void(int width, int height)> draw) {
     const int id = impl_->nextOverlay++;

@@ -10,6 +10,8 @@ struct SDL_Window;
 
 namespace vekt {
 
+class LightBursts;
+
 /// What the last frame drawn cost.
 struct FrameStats {
     int drawCalls = 0;       ///< Draw calls of the 3D passes (shadow and main), overlays not counted.
@@ -41,6 +43,8 @@ public:
     /// Saves a screenshot named by the time into screenshots/ of the per-user folder; answers its path or empty.
     std::filesystem::path SaveScreenshotToUserFolder() const;
     const FrameStats& LastFrameStats() const;
+    /// Flashes of light drawn in the scene, aged by the game clock each frame.
+    LightBursts& Bursts();
 
     /// Adds a drawing pass run after the 3D scene, before the frame is shown, with the drawable size in pixels.
     /// Passes run in the order added, with depth testing off and alpha blending on. Answers an id for removal.

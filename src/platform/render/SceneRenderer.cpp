@@ -18,6 +18,21 @@ void SetVector(GLint location, const Vector3& v) { glUniform3f(location, v.x, v.
 void SetColor(GLint location, const Color& c) { glUniform3f(location, c.r, c.g, c.b); }
 void SetMatrix(GLint location, const Matrix4& m) { glUniformMatrix4fv(location, 1, GL_FALSE, glm::value_ptr(m)); }
 
+// Colours are given as the screen shows them; the shaders light in linear light, with the display's gamma
+// taken as 2 both ways.
+float Linear(float c) { return c * c; }
+Color Linear(const Color& c) { return {Linear(c.r), Linear(c.g), Linear(c.b), c.a}; }
+float Luma(const Color& c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b; }
+// c moved toward its own grey by toward, from 0 to 1, then scaled.
+Color Grey(const Color& c, float toward, float scale) {
+    const float l = Luma(c);
+    return {(c.r + (l - c.r) * toward) * scale, (c.g + (l - c.g) * toward) * scale, (c.b + (l - c.b) * toward) * scale,
+            1.0f};
+}
+
+// How quickly far surfaces fade into the horizon, per metre.
+constexpr float kFogDensity = 0.012f;
+
 // The outline a ball is drawn in: a square round the unit-diameter circle. The software rasteriser pays more for
 // each of a small ball's triangles than for the pixels a square has over an octagon.
 const Mesh& BallOutline() {
@@ -48,6 +63,10 @@ bool SceneRenderer::Create(bool es) {
     if (!lit_.Build("lit", shaders::kLitVertex, shading + shaders::kLitFragment, es) ||
         !litTextured_.Build("lit textured", shaders::kLitVertex,
                             "#define TEXTURED\n" + shading + shaders::kLitFragment, es) ||
+        !litTiled_.Build("lit tiled", shaders::kLitVertex, "#define PATTERNED\n" + shading + shaders::kLitFragment,
+                         es) ||
+        !glass_.Build("glass", shaders::kLitVertex, "#define GLASS\n" + shading + shaders::kLitFragment, es) ||
+        !bursts_.Create(es) ||
         !sphere_.Build("sphere", shaders::kSphereVertex, shading + shaders::kSphereFragment, es) ||
         !depth_.Build("depth", shaders::kDepthVertex, shaders::kDepthFragment, es) ||
         !sphereDepth_.Build("sphere depth", shaders::kSphereDepthVertex, shaders::kSphereDepthFragment, es) ||
@@ -56,6 +75,7 @@ bool SceneRenderer::Create(bool es) {
         return false;
     }
     for (auto [program, slots] : {std::pair{&lit_, &litSlots_}, std::pair{&litTextured_, &litTexturedSlots_},
+                                  std::pair{&litTiled_, &litTiledSlots_}, std::pair{&glass_, &glassSlots_},
                                   std::pair{&sphere_, &sphereSlots_}}) {
         *slots = {program->Uniform("uColor"),     program->Uniform("uEmission"), program->Uniform("uMetallic"),
                   program->Uniform("uShininess"), program->Uniform("uSpecular")};
@@ -107,8 +127,9 @@ void SceneRenderer::UploadInstances(const DrawList& list) {
 void SceneRenderer::SetMaterial(const MaterialSlots& slots, const Material* material) {
     static const Material plain;
     const Material& m = material ? *material : plain;
-    glUniform4f(slots.color, m.color.r, m.color.g, m.color.b, m.color.a);
-    SetColor(slots.emission, m.emission);
+    const Color color = Linear(m.color);
+    glUniform4f(slots.color, color.r, color.g, color.b, m.color.a);
+    SetColor(slots.emission, Linear(m.emission));
     // Smooth surfaces get a small bright highlight, rough ones a wide dim one (energy kept roughly even).
     const float gloss = 1.0f - std::clamp(m.roughness, 0.0f, 1.0f);
     const float power = std::exp2(10.0f * gloss + 1.0f);
@@ -131,9 +152,13 @@ void SceneRenderer::DrawBatches(const std::vector<DrawBatch>& batches, Pass pass
     for (const auto& batch : batches) {
         // Only the textured variant samples: the software rasteriser runs both sides of a branch.
         const bool textured = pass == Pass::Lit && !batch.sphere && BindTexture(batch.material);
+        const bool tiled = !textured && batch.material && batch.material->tiled;
+        const bool glass = !textured && !tiled && batch.material && batch.material->color.a < 0.999f;
         const GlProgram& program = pass == Pass::Shadow ? (batch.sphere ? sphereDepth_ : depth_)
                                    : batch.sphere       ? sphere_
                                    : textured           ? litTextured_
+                                   : tiled              ? litTiled_
+                                   : glass              ? glass_
                                                         : lit_;
         if (&program != current) {
             program.Use();
@@ -146,7 +171,13 @@ void SceneRenderer::DrawBatches(const std::vector<DrawBatch>& batches, Pass pass
             }
         }
         if (pass == Pass::Lit) {
-            SetMaterial(batch.sphere ? sphereSlots_ : textured ? litTexturedSlots_ : litSlots_, batch.material);
+            const MaterialSlots& slots = batch.sphere ? sphereSlots_
+                                         : textured   ? litTexturedSlots_
+                                         : tiled      ? litTiledSlots_
+                                         : glass      ? glassSlots_
+                                                      : litSlots_;
+            SetMaterial(slots, batch.material);
+            if (tiled) glUniform1f(program.Uniform("uPatternScale"), batch.material->tileSize);
         }
         const auto instances = static_cast<GLsizei>(batch.models.size());
         long long triangles = 0;
@@ -178,8 +209,8 @@ void SceneRenderer::DrawBatches(const std::vector<DrawBatch>& batches, Pass pass
 }
 
 void SceneRenderer::Draw(const DrawList& list, const ViewSetup& view, const LightSetup& light,
-                         const Color& skyHorizon, const Color& skyTop, GLuint target, int width, int height,
-                         FrameStats& stats) {
+                         const Color& skyHorizon, const Color& skyTop, const LightBursts& bursts, GLuint target,
+                         int width, int height, FrameStats& stats) {
     UploadInstances(list);
     const Vector3 toLight = (-light.direction).Normalized();
     const bool shadows = light.shadows && !list.ShadowCasters().empty() && list.AnyVisible();
@@ -191,7 +222,7 @@ void SceneRenderer::Draw(const DrawList& list, const ViewSetup& view, const Ligh
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     if (shadows) {
-        shadow_->Fit(light.direction, view.view, view.projection, list.VisibleBounds(), list.AnyVisible());
+        shadow_->Fit(light.direction, view.view, view.projection, list.LevelBounds(), list.HasLevel());
         glBindFramebuffer(GL_FRAMEBUFFER, shadow_->Framebuffer());
         glViewport(0, 0, ShadowMap::kSize, ShadowMap::kSize);
         glClear(GL_DEPTH_BUFFER_BIT);
@@ -216,15 +247,26 @@ void SceneRenderer::Draw(const DrawList& list, const ViewSetup& view, const Ligh
     glClear(GL_DEPTH_BUFFER_BIT);
     const Matrix4 viewProjection = view.projection * view.view;
 
-    for (GlProgram* program : {&lit_, &litTextured_, &sphere_}) {
+    // The hemisphere: the sky's light, mostly grey, from above, and a dim grey bounce from the ground below.
+    const Color hemisphereSky = Grey(Linear(skyTop), 0.6f, 0.55f);
+    const Color hemisphereGround = Grey(Linear(skyHorizon), 1.0f, 0.18f);
+    const float texel = shadow_->TexelSize();
+    for (GlProgram* program : {&lit_, &litTextured_, &litTiled_, &glass_, &sphere_}) {
         program->Use();
         glUniform1f(program->Uniform("uUseShadow"), shadows ? 1.0f : 0.0f);
         SetVector(program->Uniform("uToLight"), toLight);
-        SetColor(program->Uniform("uLightColor"), light.color);
-        SetColor(program->Uniform("uSkyTop"), skyTop);
-        SetColor(program->Uniform("uSkyHorizon"), skyHorizon);
+        SetColor(program->Uniform("uLightColor"), Linear(light.color));
+        SetColor(program->Uniform("uHemisphereSky"), hemisphereSky);
+        SetColor(program->Uniform("uHemisphereGround"), hemisphereGround);
+        SetColor(program->Uniform("uHorizon"), skyHorizon);
+        glUniform1f(program->Uniform("uFogDensity"), kFogDensity);
+        glUniform1f(program->Uniform("uShadowTexel"), texel);
+        const float texelUv = 1.0f / static_cast<float>(ShadowMap::kSize);
+        glUniform2f(program->Uniform("uShadowTexelUv"), texelUv, texelUv);
+        // Half a texel's depth at a surface facing the light; the shader scales it with the slope.
+        glUniform1f(program->Uniform("uShadowBias"), 0.5f * texel * shadow_->DepthPerMetre());
     }
-    for (GlProgram* program : {&lit_, &litTextured_}) {
+    for (GlProgram* program : {&lit_, &litTextured_, &litTiled_, &glass_}) {
         program->Use();
         SetMatrix(program->Uniform("uLightViewProj"), shadow_->LightViewProjection());
         SetMatrix(program->Uniform("uViewProj"), viewProjection);
@@ -236,6 +278,8 @@ void SceneRenderer::Draw(const DrawList& list, const ViewSetup& view, const Ligh
     SetMatrix(sphere_.Uniform("uProjection"), view.projection);
     SetMatrix(sphere_.Uniform("uEyeToWorld"), eyeToWorld);
     SetMatrix(sphere_.Uniform("uEyeToLight"), shadow_->LightViewProjection() * eyeToWorld);
+    const glm::vec3 toLightEye = glm::mat3(view.view) * glm::vec3(toLight.x, toLight.y, toLight.z);
+    glUniform3f(sphere_.Uniform("uToLightEye"), toLightEye.x, toLightEye.y, toLightEye.z);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, shadow_->Texture());
     instanceCursor_ = casterInstances_;
@@ -263,6 +307,7 @@ void SceneRenderer::Draw(const DrawList& list, const ViewSetup& view, const Ligh
     DrawBatches(list.Transparent(), Pass::Lit, stats);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
+    bursts_.Draw(bursts, view, stats);
     glFrontFace(GL_CCW);
     glBindVertexArray(0);
 }

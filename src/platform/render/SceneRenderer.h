@@ -6,6 +6,7 @@
 
 #include "platform/core/Color.h"
 #include "platform/render/BallBuffer.h"
+#include "platform/render/BurstPass.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/GlProgram.h"
 #include "platform/render/MeshBuffers.h"
@@ -23,7 +24,8 @@ struct LightSetup {
     bool shadows = true;
 };
 
-/// The GL passes of the 3D scene: shadow map, lit opaque batches, sky, see-through batches, anti-aliasing.
+/// The GL passes of the 3D scene: shadow map, lit opaque batches, sky, see-through batches, light bursts,
+/// anti-aliasing.
 class SceneRenderer {
 public:
     SceneRenderer() = default;
@@ -36,7 +38,8 @@ public:
 
     /// Draws into target, of the given size, and adds the cost to stats.
     void Draw(const DrawList& list, const ViewSetup& view, const LightSetup& light, const Color& skyHorizon,
-              const Color& skyTop, GLuint target, int width, int height, FrameStats& stats);
+              const Color& skyTop, const LightBursts& bursts, GLuint target, int width, int height,
+              FrameStats& stats);
     /// Smooths the edges of the scene picture in sceneColor while copying it into target.
     void AntiAlias(GLuint sceneColor, GLuint target, int width, int height);
 
@@ -55,6 +58,8 @@ private:
 
     GlProgram lit_;
     GlProgram litTextured_;
+    GlProgram litTiled_;
+    GlProgram glass_;
     GlProgram sphere_;
     GlProgram depth_;
     GlProgram sphereDepth_;
@@ -62,6 +67,8 @@ private:
     GlProgram fxaa_;
     MaterialSlots litSlots_{};
     MaterialSlots litTexturedSlots_{};
+    MaterialSlots litTiledSlots_{};
+    MaterialSlots glassSlots_{};
     MaterialSlots sphereSlots_{};
     std::unique_ptr<ShadowMap> shadow_;
     MeshBuffers meshes_;
@@ -69,6 +76,7 @@ private:
     GLuint instanceBuffer_ = 0;
     GLsizeiptr instanceCapacity_ = 0;
     GLuint emptyVao_ = 0;
+    BurstPass bursts_;
     BallBuffer discs_;  ///< Balls among the shadow casters.
     BallBuffer balls_;  ///< Balls in the main view.
     std::size_t instanceCursor_ = 0;   ///< The instance buffer's next matrix for the pass being drawn.

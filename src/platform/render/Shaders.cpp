@@ -12,6 +12,8 @@ layout(location = 5) in vec4 aModel2;
 layout(location = 6) in vec4 aModel3;
 uniform mat4 uViewProj;
 uniform mat4 uLightViewProj;
+uniform vec3 uToLight;
+uniform float uShadowTexel;
 out vec3 vWorld;
 out vec3 vLight;
 out vec3 vNormal;
@@ -20,11 +22,16 @@ void main() {
     mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
     vec4 world = model * vec4(aPosition, 1.0);
     vWorld = world.xyz;
-    // The light's projection is orthographic, so its coordinates interpolate exactly; the few vertices of a box
-    // are cheaper to transform than the many pixels it covers.
-    vLight = (uLightViewProj * world).xyz;
     // Right for uniform scale and for boxes scaled along their own axes, which is what the game draws.
     vNormal = mat3(model) * aNormal;
+    // The point looked up in the shadow map is pushed off the surface, the more the more it turns from the
+    // light, so a surface never finds itself in front of its own depth.
+    vec3 n = normalize(vNormal);
+    float slant = sqrt(1.0 - clamp(dot(n, uToLight) * dot(n, uToLight), 0.0, 1.0));
+    vec3 lifted = world.xyz + n * (uShadowTexel * (0.5 + 1.5 * slant));
+    // The light's projection is orthographic, so its coordinates interpolate exactly; the few vertices of a box
+    // are cheaper to transform than the many pixels it covers.
+    vLight = (uLightViewProj * vec4(lifted, 1.0)).xyz;
     vUv = aUv;
     gl_Position = uViewProj * world;
 }
@@ -38,35 +45,55 @@ uniform float uShininess;
 uniform float uSpecular;
 uniform float uUseShadow;
 uniform sampler2DShadow uShadowMap;
+uniform vec2 uShadowTexelUv;
+uniform float uShadowBias;
 uniform vec3 uToLight;
 uniform vec3 uLightColor;
-uniform vec3 uSkyTop;
-uniform vec3 uSkyHorizon;
+uniform vec3 uHemisphereSky;
+uniform vec3 uHemisphereGround;
+uniform vec3 uHorizon;
+uniform float uFogDensity;
 layout(location = 0) out vec4 fragColor;
 
 // light is the point in the light's clip space; its projection is orthographic, so there is no division by w.
-float Lit(vec3 light, vec3 n) {
+float Lit(vec3 light, float facing) {
     if (uUseShadow < 0.5) return 1.0;
     vec3 p = light * 0.5 + 0.5;
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
-    // The slope term keeps grazing surfaces from shadowing themselves.
-    float bias = 0.0015 + 0.004 * (1.0 - clamp(dot(n, uToLight), 0.0, 1.0));
-    // One linearly filtered comparison: four texels, which is as soft as a software rasteriser can afford.
-    return texture(uShadowMap, vec3(p.xy, p.z - bias));
+    // Slope-scaled: a surface seen by the light at a slant covers more depth within one texel.
+    float slope = sqrt(1.0 - facing * facing) / max(facing, 0.2);
+    float z = p.z - uShadowBias * (1.0 + slope);
+    // Four linearly filtered comparisons a little more than a texel apart: sixteen texels under a tent, soft
+    // edges without the cost of sixteen reads.
+    vec2 d = uShadowTexelUv * 0.9;
+    return 0.25 * (texture(uShadowMap, vec3(p.xy + vec2(-d.x, -d.y), z)) +
+                   texture(uShadowMap, vec3(p.xy + vec2(d.x, -d.y), z)) +
+                   texture(uShadowMap, vec3(p.xy + vec2(-d.x, d.y), z)) +
+                   texture(uShadowMap, vec3(p.xy + vec2(d.x, d.y), z)));
 }
 
-// toEye is the unit vector from the surface to the eye.
-vec4 Shade(vec3 toEye, vec3 lightPoint, vec3 n, vec4 base) {
-    float diffuse = max(dot(n, uToLight), 0.0);
-    float light = diffuse > 0.0 ? diffuse * Lit(lightPoint, n) : 0.0;
-    // Sky light from above, a darker bounce from the ground below.
-    vec3 ambient = mix(uSkyHorizon * 0.4, mix(uSkyHorizon, uSkyTop, 0.4), n.y * 0.5 + 0.5) * 0.6;
+// The linear light of the scene as the screen shows it: a filmic curve that rolls off highlights instead of
+// clipping them, then the display's gamma, taken as 2 (a square root is one instruction, a power is two).
+vec3 Display(vec3 c) {
+    vec3 t = (c * (2.51 * c + 0.03)) / (c * (2.43 * c + 0.59) + 0.14);
+    return sqrt(clamp(t, 0.0, 1.0));
+}
+
+// toEye is the unit vector from the surface to the eye, distance how far the eye is; base is linear.
+vec4 Shade(vec3 toEye, float distance, vec3 lightPoint, vec3 n, vec4 base) {
+    float facing = dot(n, uToLight);
+    float diffuse = max(facing, 0.0);
+    float light = diffuse > 0.0 ? diffuse * Lit(lightPoint, facing) : 0.0;
+    // Sky light from above, the ground's bounce from below; both near grey, so a surface keeps its own colour.
+    vec3 ambient = mix(uHemisphereGround, uHemisphereSky, n.y * 0.5 + 0.5);
     vec3 halfway = normalize(uToLight + toEye);
     float spec = pow(max(dot(n, halfway), 0.0), uShininess) * uSpecular;
     vec3 specTint = mix(vec3(1.0), base.rgb, uMetallic);
     vec3 albedo = base.rgb * (1.0 - uMetallic * 0.8);
     vec3 color = albedo * (ambient + uLightColor * light) + specTint * uLightColor * spec * light + uEmission;
-    return vec4(color, base.a);
+    // Far surfaces fade into the horizon, which is what gives the ground its distance.
+    float fog = distance * uFogDensity / (1.0 + distance * uFogDensity);
+    return vec4(mix(Display(color), uHorizon, fog * fog), base.a);
 }
 )";
 
@@ -77,14 +104,49 @@ in vec3 vNormal;
 in vec2 vUv;
 uniform vec3 uCameraPosition;
 uniform sampler2D uTexture;
+uniform float uPatternScale;
+#ifdef PATTERNED
+// Noise without a sine, which a software rasteriser pays dearly for.
+float Hash(vec2 cell) { return fract(52.9829189 * fract(dot(cell, vec2(0.06711056, 0.00583715)))); }
+// Tiles in world space on the plane the surface mostly faces: each a little lighter or darker than the next,
+// with a dark joint and a soft bevel, fading to their average where they grow smaller than the pixels.
+float Tiles(vec3 n) {
+    vec3 a = abs(n);
+    vec2 q = (a.y > max(a.x, a.z) ? vWorld.xz : (a.x > a.z ? vWorld.zy : vWorld.xy)) / uPatternScale;
+    vec2 f = fract(q);
+    vec2 edge = min(f, 1.0 - f);
+    float e = min(edge.x, edge.y);
+    float w = max(fwidth(q).x, fwidth(q).y);
+    float joint = smoothstep(0.015, 0.015 + max(w, 0.01), e);
+    float bevel = smoothstep(0.0, 0.09 + w, e);
+    float tile = (0.88 + 0.24 * Hash(floor(q))) * mix(0.6, 1.0, joint) * mix(0.85, 1.0, bevel);
+    return mix(tile, 0.9, smoothstep(0.15, 0.6, w));
+}
+#endif
 void main() {
     vec4 base = uColor;
 #ifdef TEXTURED
-    base *= texture(uTexture, vUv);
+    vec4 texel = texture(uTexture, vUv);
+    base *= vec4(texel.rgb * texel.rgb, texel.a);
 #endif
     vec3 n = normalize(vNormal);
     if (!gl_FrontFacing) n = -n;
-    fragColor = Shade(normalize(uCameraPosition - vWorld), vLight, n, base);
+#ifdef PATTERNED
+    base.rgb *= Tiles(n);
+#endif
+    vec3 toEye = uCameraPosition - vWorld;
+    float distance = length(toEye);
+    toEye /= distance;
+#ifdef GLASS
+    // Glass shows its panes by what it reflects at a grazing look and by lit edges a couple of pixels wide.
+    float grazing = 1.0 - abs(dot(n, toEye));
+    vec2 border = min(vUv, 1.0 - vUv) / max(fwidth(vUv), vec2(1e-5));
+    float line = 1.0 - smoothstep(0.8, 2.2, min(border.x, border.y));
+    base.a = mix(base.a, 1.0, grazing * grazing * grazing * 0.6);
+    base.rgb = mix(base.rgb, vec3(0.9, 0.96, 1.0), line * 0.7);
+    base.a = max(base.a, line * 0.85);
+#endif
+    fragColor = Shade(toEye, distance, vLight, n, base);
 }
 )";
 
@@ -129,17 +191,23 @@ flat in vec3 vCenter;
 flat in float vRadius;
 uniform mat4 uEyeToWorld;
 uniform mat4 uEyeToLight;
+uniform vec3 uToLightEye;
+uniform float uShadowTexel;
 void main() {
     // Where the ray from the eye through this pixel meets the ball.
     vec3 dir = normalize(vEye);
     float b = dot(dir, vCenter);
     float disc = b * b - (dot(vCenter, vCenter) - vRadius * vRadius);
     if (disc < 0.0) discard;
-    vec3 hit = dir * (b - sqrt(disc));
+    float distance = b - sqrt(disc);
+    vec3 hit = dir * distance;
+    vec3 nEye = (hit - vCenter) / vRadius;
+    // Pushed off the surface before the shadow map is read, as the lit surfaces are (see the lit vertex stage).
+    float facing = dot(nEye, uToLightEye);
+    vec3 lifted = hit + nEye * (uShadowTexel * (0.5 + 1.5 * sqrt(1.0 - clamp(facing * facing, 0.0, 1.0))));
     // The eye's axes are of unit length, so turned vectors keep theirs.
     mat3 turn = mat3(uEyeToWorld);
-    vec3 n = turn * ((hit - vCenter) / vRadius);
-    fragColor = Shade(-(turn * dir), (uEyeToLight * vec4(hit, 1.0)).xyz, n, uColor);
+    fragColor = Shade(-(turn * dir), distance, (uEyeToLight * vec4(lifted, 1.0)).xyz, turn * nEye, uColor);
 }
 )";
 
@@ -260,6 +328,41 @@ void main() {
     vec3 b = a * 0.5 + 0.25 * (texture(uImage, uv - dir * 0.5).rgb + texture(uImage, uv + dir * 0.5).rgb);
     float lb = Luma(b);
     fragColor = vec4((lb < lo || lb > hi) ? a : b, 1.0);
+}
+)";
+
+const char* const kBurstVertex = R"(
+layout(location = 0) in vec2 aCorner;
+layout(location = 1) in vec3 aCenter;
+layout(location = 2) in vec4 aColorAge;
+uniform mat4 uView;
+uniform mat4 uProjection;
+uniform float uSize;
+out vec2 vCorner;
+out vec4 vColorAge;
+void main() {
+    // A square facing the eye that grows as the burst ages.
+    float age = aColorAge.a;
+    vec3 center = (uView * vec4(aCenter, 1.0)).xyz;
+    vCorner = aCorner * 2.0;
+    vColorAge = aColorAge;
+    gl_Position = uProjection * vec4(center + vec3(aCorner * uSize * (0.5 + age), 0.0), 1.0);
+}
+)";
+
+const char* const kBurstFragment = R"(
+in vec2 vCorner;
+in vec4 vColorAge;
+layout(location = 0) out vec4 fragColor;
+void main() {
+    // A bright core that fades and a thin ring running outwards, both gone by the end of the burst.
+    float age = vColorAge.a;
+    float r = length(vCorner);
+    float fade = (1.0 - age) * (1.0 - age);
+    float core = exp(-r * r * 9.0) * fade * 1.6;
+    float ring = exp(-pow((r - 0.25 - 0.7 * age) * 14.0, 2.0)) * fade;
+    vec3 color = mix(vColorAge.rgb, vec3(1.0), 0.35);
+    fragColor = vec4(color * (core + ring), 1.0);
 }
 )";
 

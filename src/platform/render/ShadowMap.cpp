@@ -33,7 +33,7 @@ ShadowMap::~ShadowMap() {
 }
 
 void ShadowMap::Fit(const Vector3& lightDirection, const Matrix4& view, const Matrix4& projection,
-                    const Bounds& visible, bool anyVisible) {
+                    const Bounds& level, bool hasLevel) {
     // The ball around the near part of the view: corners of the view volume cut off at kDistance.
     const glm::mat4 inverse = glm::inverse(projection * view);
     glm::vec3 corners[8];
@@ -56,26 +56,51 @@ void ShadowMap::Fit(const Vector3& lightDirection, const Matrix4& view, const Ma
     }
     float radius = 0.0f;
     for (const auto& c : corners) radius = std::max(radius, glm::length(c - center));
-    if (anyVisible) {
-        const float around = visible.extents.Magnitude();
-        if (around < radius) {
-            radius = std::max(around, 0.5f);
-            center = {visible.center.x, visible.center.y, visible.center.z};
-        }
-    }
-    glm::vec3 dir = glm::normalize(glm::vec3(lightDirection.x, lightDirection.y, lightDirection.z));
+
+    const glm::vec3 dir = glm::normalize(glm::vec3(lightDirection.x, lightDirection.y, lightDirection.z));
     const glm::vec3 up = std::fabs(dir.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
-    // Casters outside the ball but between it and the light still throw their shadows into it.
-    const float reach = radius + 100.0f;
-    glm::mat4 lightView = glm::lookAt(center - dir * reach, center, up);
+    // The light's axes through the world origin; the box the map covers is found in them.
+    const glm::mat4 axes = glm::lookAt(glm::vec3(0.0f), dir, up);
+    const glm::vec3 viewCenter = glm::vec3(axes * glm::vec4(center, 1.0f));
+    glm::vec3 lo = viewCenter - glm::vec3(radius), hi = viewCenter + glm::vec3(radius);
+    if (hasLevel) {
+        glm::vec3 levelLo(1e30f), levelHi(-1e30f);
+        const Vector3 a = level.Min(), b = level.Max();
+        for (float x : {a.x, b.x}) {
+            for (float y : {a.y, b.y}) {
+                for (float z : {a.z, b.z}) {
+                    const glm::vec3 p = glm::vec3(axes * glm::vec4(x, y, z, 1.0f));
+                    levelLo = glm::min(levelLo, p);
+                    levelHi = glm::max(levelHi, p);
+                }
+            }
+        }
+        // Across the light, the level as far as the eye's ball reaches; along it, the whole level and the
+        // ground below it, which receives the level's shadows.
+        const glm::vec2 acrossLo = glm::max(glm::vec2(levelLo), glm::vec2(lo));
+        const glm::vec2 acrossHi = glm::min(glm::vec2(levelHi), glm::vec2(hi));
+        if (acrossLo.x < acrossHi.x && acrossLo.y < acrossHi.y) {
+            const float reach = glm::length(levelHi - levelLo);
+            lo = glm::vec3(acrossLo, levelLo.z - std::max(2.0f, 0.5f * reach));
+            hi = glm::vec3(acrossHi, levelHi.z + 1.0f);
+        }
+    } else {
+        // Casters outside the ball but between it and the light still throw their shadows into it.
+        hi.z += 100.0f;
+    }
+    // A square of whole half-metres: balls moving about the level change the map's scale only now and then,
+    // so shadow edges do not shimmer.
+    const float half = std::ceil(std::max({hi.x - lo.x, hi.y - lo.y, 1.0f}) * 0.5f * 2.0f) * 0.5f;
+    texel_ = 2.0f * half / static_cast<float>(kSize);
     // Moving the centre in whole texels keeps shadow edges from crawling as the camera moves.
-    const float texel = 2.0f * radius / static_cast<float>(kSize);
-    glm::vec4 origin = lightView * glm::vec4(center, 1.0f);
-    const glm::vec2 snapped = glm::floor(glm::vec2(origin) / texel) * texel;
-    lightView = glm::translate(glm::mat4(1.0f), glm::vec3(snapped - glm::vec2(origin), 0.0f)) * lightView;
-    lightView_ = lightView;
-    lightProjection_ = glm::ortho(-radius, radius, -radius, radius, 0.0f, reach + radius);
+    const glm::vec2 middle = glm::floor((glm::vec2(lo) + glm::vec2(hi)) * 0.5f / texel_) * texel_;
+    lightView_ = axes;
+    // The light looks along its -z: the near plane is the box's high end.
+    const float nearPlane = -hi.z, farPlane = -lo.z;
+    lightProjection_ = glm::ortho(middle.x - half, middle.x + half, middle.y - half, middle.y + half, nearPlane,
+                                  farPlane);
     lightViewProjection_ = lightProjection_ * lightView_;
+    depthPerMetre_ = 1.0f / std::max(farPlane - nearPlane, 1e-3f);
 }
 
 }  // namespace vekt
