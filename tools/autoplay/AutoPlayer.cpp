@@ -41,6 +41,9 @@ constexpr int kMenuWaitFrames = 600;
 constexpr float kStillSpeed = 0.4f;
 /// Game seconds the items must have looked still before the player shakes.
 constexpr double kStillSeconds = 0.5;
+/// The sizes the player aims at: large balls fill a container up to its doors sooner and roll over sills that
+/// hold small ones back.
+constexpr float kSmallestAim = 0.55f;
 
 /// "game03" or "level12": two digits at least, so the files sort in play order.
 std::string Numbered(const char* word, int n) {
@@ -293,7 +296,7 @@ void AutoPlayer::PressButtons(RudeRuruManager& manager) {
     const bool dropDue = playing && manager.BallCount() > 0 && dropperReady;
     bool pressDrop = dropDue;
     if (const BouncingFiller* bar = manager.fillerSize.Get(); bar && dropDue) {
-        if (chosenSize_ < 0.0f) chosenSize_ = Random::Range(0.0f, 1.0f);
+        if (chosenSize_ < 0.0f) chosenSize_ = Random::Range(kSmallestAim, 1.0f);
         const float now = bar->normalizedValue;
         // The bar moves in steps; the moment it passes the chosen size counts as showing it.
         const bool passed = lastBarValue_ >= 0.0f && (lastBarValue_ - chosenSize_) * (now - chosenSize_) <= 0.0f;

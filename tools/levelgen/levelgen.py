@@ -216,7 +216,7 @@ def level(name_id, body, detector_sets, kinds, drop_point=(0, 0, 0), container_t
     """Assembles a level set around a container body."""
     drop_height = container_top + 2.0
     dropper = node("Dropper", [drop_point[0], drop_height, drop_point[2]], components=[
-        {"type": "Dropper", "minHiatus": 0.6, "dropPoint": "Dropper/DropPoint", "positionVariation": 0.35,
+        {"type": "Dropper", "minHiatus": 0.4, "dropPoint": "Dropper/DropPoint", "positionVariation": 0.35,
          "startReady": True, "dropItemList": kinds}], children=[
         node("DropPoint", [0, -0.6, 0]),
         node("Nozzle", [0, 0.3, 0], scale=[1.1, 0.6, 1.1],
@@ -282,7 +282,7 @@ def weir(span, sill, top=2.6, margin=0.35, along=0.0):
     return Opening(along, sill, top, span - 2 * margin)
 
 
-def sill_detector(name, yaw, offset, o, depth=0.4, top=3.0, above=0.6):
+def sill_detector(name, yaw, offset, o, depth=0.4, top=3.0, above=0.35):
     """The detector of a door, from a little over its sill up to the top of the walls: a ball rolling on the
     floor stays below it, and a ball arriving on the pile by the door enters it even while the balls below lie
     still in it."""
