@@ -38,9 +38,9 @@ const char* const kLanguageKey = "Screen_Language";
 const std::string kInterface = "Interface/";
 constexpr int kMenuWaitFrames = 600;
 /// Speed in units a second below which an item looks still.
-constexpr float kStillSpeed = 0.4f;
+constexpr float kStillSpeed = 1.6f;
 /// Game seconds the items must have looked still before the player shakes.
-constexpr double kStillSeconds = 0.5;
+constexpr double kStillSeconds = 0.2;
 /// The sizes the player aims at: large balls fill a container up to its doors sooner and roll over sills that
 /// hold small ones back.
 constexpr float kSmallestAim = 0.55f;

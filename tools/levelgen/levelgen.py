@@ -207,16 +207,17 @@ def cube_kind(scale=(0.45, 0.8)):
 # The shaker's jolts move the body 2 of its own units at up to 20 units a second: at the size of these containers
 # that would throw the balls out over the walls. The body therefore hangs under a frame scaled down by JOLT and
 # is scaled back up itself, so its parts keep their size while a jolt moves it only JOLT times as far and fast.
-# Tilts are angles and keep their full strength.
-JOLT = 0.1
+# At this share a jolt still tosses the balls left lying below a sill up into its detector now and then, so a
+# patient player can shake a container empty. Tilts are angles and keep their full strength.
+JOLT = 0.32
 
 
 def level(name_id, body, detector_sets, kinds, drop_point=(0, 0, 0), container_top=3.0, look=(0, 2.0, 0),
-          camera=(0, 9.5, -10.5), fov=44.0, linear_position=True):
+          camera=(0, 9.5, -10.5), fov=44.0, linear_position=True, hiatus=0.6, jolt=JOLT):
     """Assembles a level set around a container body."""
     drop_height = container_top + 2.0
     dropper = node("Dropper", [drop_point[0], drop_height, drop_point[2]], components=[
-        {"type": "Dropper", "minHiatus": 0.4, "dropPoint": "Dropper/DropPoint", "positionVariation": 0.35,
+        {"type": "Dropper", "minHiatus": hiatus, "dropPoint": "Dropper/DropPoint", "positionVariation": 0.35,
          "startReady": True, "dropItemList": kinds}], children=[
         node("DropPoint", [0, -0.6, 0]),
         node("Nozzle", [0, 0.3, 0], scale=[1.1, 0.6, 1.1],
@@ -225,9 +226,9 @@ def level(name_id, body, detector_sets, kinds, drop_point=(0, 0, 0), container_t
         {"type": "MeshRenderer", "mesh": "sphere", "material": mat("lamp_paused")},
         {"type": "LampController", "readyMaterial": mat("lamp_ready"), "pausedMaterial": mat("lamp_paused"),
          "occupiedMaterial": mat("lamp_occupied")}])
-    container = node("Container", [0, 0, 0], scale=[JOLT] * 3, components=[
+    container = node("Container", [0, 0, 0], scale=[jolt] * 3, components=[
         {"type": "Container", "detectorDoorSetList": detector_sets}], children=[
-        node("Body", scale=[1 / JOLT] * 3, components=[
+        node("Body", scale=[1 / jolt] * 3, components=[
             {"type": "ShakeController", "linearRotationalAdjustment": True,
              "linearPositionalAdjustment": linear_position}], children=body)])
     # Whatever leaves the container, through a door or over a wall, lands on the ground and in the collector.
@@ -282,7 +283,7 @@ def weir(span, sill, top=2.6, margin=0.35, along=0.0):
     return Opening(along, sill, top, span - 2 * margin)
 
 
-def sill_detector(name, yaw, offset, o, depth=0.4, top=3.0, above=0.35):
+def sill_detector(name, yaw, offset, o, depth=0.4, top=3.0, above=0.6):
     """The detector of a door, from a little over its sill up to the top of the walls: a ball rolling on the
     floor stays below it, and a ball arriving on the pile by the door enters it even while the balls below lie
     still in it."""
@@ -325,7 +326,8 @@ def hinges():
     sets = [group(B + "FrameDetectorSlide/DetectorSlide", [B + "FrameDoorSlide/DoorSlide"]),
             group(B + "FrameDetectorSwing/DetectorSwing", [B + "FrameDoorSwing/DoorSwing"]),
             group(B + "FrameDetectorBridge/DetectorBridge", [B + "FrameDoorBridge/DoorBridge"])]
-    return level("LEVEL_NAME_HINGES", body, sets, [ball_kind()], drop_point=(0, 0, 0.1))
+    # Harder jolts here have left a ball stranded outside the container, out of the collector's reach.
+    return level("LEVEL_NAME_HINGES", body, sets, [ball_kind()], drop_point=(0, 0, 0.1), jolt=0.2)
 
 
 def slope():
@@ -443,9 +445,9 @@ def steps():
     for index, gate in enumerate(gates):
         door, sensor = "Door%d" % index, "Detector%d" % index
         body += [sliding_door(door, YAW["+x"], half("+x", w, d), gate),
-                 sill_detector(sensor, YAW["+x"], half("+x", w, d), gate, above=0.4)]
+                 sill_detector(sensor, YAW["+x"], half("+x", w, d), gate)]
         sets.append(group(B + "Frame%s/%s" % (sensor, sensor), [B + "Frame%s/%s" % (door, door)]))
-    return level("LEVEL_NAME_STEPS", body, sets, [ball_kind()], drop_point=(-0.5, 0, 0), camera=(0, 10.5, -11.5))
+    return level("LEVEL_NAME_STEPS", body, sets, [ball_kind()], drop_point=(-0.5, 0, 0), camera=(0, 10.5, -11.5), hiatus=0.3)
 
 
 def post(name, x, z, height=2.4, side=0.3):
@@ -469,15 +471,15 @@ def pillars():
              sill_detector("DetectorWest", YAW["-x"], half("-x", w, d), west)]
     sets = [group(B + "FrameDetectorEast/DetectorEast", [B + "FrameDoorEast/DoorEast"]),
             group(B + "FrameDetectorWest/DetectorWest", [B + "FrameDoorWest/DoorWest"])]
-    return level("LEVEL_NAME_PILLARS", body, sets, [ball_kind()], drop_point=(0.0, 0, 0.3))
+    return level("LEVEL_NAME_PILLARS", body, sets, [ball_kind()], drop_point=(0.0, 0, 0.3), hiatus=0.3)
 
 
 def trapdoor():
     """A floor sloping away from a trapdoor across the container: a ball that rolls up onto the trapdoor opens
     it and falls through, so the balls are dropped at the low end and the pile or a tilt must carry them up."""
     w, d = 3.6, 2.8
-    tilt = 7.0
-    span, hole = 2.1, 1.0
+    tilt = 9.0
+    span, hole = 2.2, 0.9
     h = span * math.tan(math.radians(tilt))
     x0 = -w / 2 + span            # the hinge, at the trapdoor's low edge
     x1 = x0 + hole
@@ -488,9 +490,9 @@ def trapdoor():
     plate = solid("Plate", [hole / 2, -WALL / 2, 0], [hole - 0.04, WALL, d], "door", "physics/metal.json")
     body.append(node("Trapdoor", [x0, h, 0], components=[
         door_settings([x0, h, 0], [x0, h, 0], [0, 0, -80], [0, 0, 0], duration=1.5)], children=[plate]))
-    body.append(trigger("Detector", [x0 + hole / 2, h + 0.3, 0], [hole - 0.1, 0.5, d - 0.1], "OverflowDetector"))
+    body.append(trigger("Detector", [x0 + hole / 2, h + 0.15, 0], [hole - 0.1, 0.2, d - 0.1], "OverflowDetector"))
     sets = [group(B + "Detector", [B + "Trapdoor"])]
-    return level("LEVEL_NAME_TRAPDOOR", body, sets, [ball_kind()], drop_point=(-1.0, 0, 0))
+    return level("LEVEL_NAME_TRAPDOOR", body, sets, [ball_kind()], drop_point=(-1.3, 0, 0), hiatus=0.3)
 
 
 def seesaw():
@@ -504,12 +506,12 @@ def seesaw():
     body = box_walls(w, d, 3.0, {"+x": [exit_]})
     plate = solid("Plate", [0, -WALL / 2, 0], [w - 0.04, WALL, d], "container_floor", "physics/wood.json")
     body.append(node("Seesaw", [0, 0, 0], [0, 0, tilt], components=[
-        door_settings([0, 0, 0], [0, 0, 0], [0, 0, -tilt], [0, 0, tilt], duration=3.0, open_speed=2.0,
+        door_settings([0, 0, 0], [0, 0, 0], [0, 0, -3.0], [0, 0, tilt], duration=1.0, open_speed=1.5,
                       close_speed=1.0)], children=[plate]))
     body.append(sliding_door("DoorExit", YAW["+x"], half("+x", w, d), exit_))
-    body.append(trigger("Detector", [-w / 2 + 0.5, 1.1, 0], [0.9, 0.6, d - 0.1], "OverflowDetector"))
+    body.append(trigger("Detector", [-w / 2 + 0.4, 1.7, 0], [0.7, 0.4, d - 0.1], "OverflowDetector"))
     sets = [group(B + "Detector", [B + "Seesaw", B + "FrameDoorExit/DoorExit"])]
-    return level("LEVEL_NAME_SEESAW", body, sets, [ball_kind()], drop_point=(-0.8, 0, 0))
+    return level("LEVEL_NAME_SEESAW", body, sets, [ball_kind()], drop_point=(0.2, 0, 0), hiatus=0.3)
 
 
 def barrier():
@@ -525,21 +527,21 @@ def barrier():
     body += [sliding_door("DoorExit", YAW["+x"], half("+x", w, d), exit_),
              detector("DetectorExit", YAW["+x"], half("+x", w, d), exit_, depth=1.6)]
     sets = [group(B + "FrameDetectorExit/DetectorExit", [B + "FrameDoorExit/DoorExit"])]
-    return level("LEVEL_NAME_BARRIER", body, sets, [ball_kind()], drop_point=(-1.2, 0, 0), camera=(0, 10.5, -11.5))
+    return level("LEVEL_NAME_BARRIER", body, sets, [ball_kind()], drop_point=(-1.2, 0, 0), camera=(0, 10.5, -11.5), hiatus=0.3)
 
 
 def crates():
-    """Mostly cubes on a steep floor down to a drawbridge: they slide rather than roll and jam against each
-    other, and the few balls among them keep the pile moving."""
+    """Mostly cubes on a steep floor down to a wide sliding door: they slide rather than roll and jam against
+    each other, and the few balls among them keep the pile moving."""
     w, d = 4.0, 2.6
-    bridge = weir(w, 0.55)
+    gate = weir(w, 0.55)
     body = [sloped_floor("Floor", w, d, 14.0, "-z")]
-    body += box_walls(w, d, 3.0, {"-z": [bridge]})
-    body += [drawbridge("DoorBridge", YAW["-z"], half("-z", w, d), bridge),
-             sill_detector("DetectorBridge", YAW["-z"], half("-z", w, d), bridge, above=0.4)]
-    sets = [group(B + "FrameDetectorBridge/DetectorBridge", [B + "FrameDoorBridge/DoorBridge"])]
+    body += box_walls(w, d, 3.0, {"-z": [gate]})
+    body += [sliding_door("DoorGate", YAW["-z"], half("-z", w, d), gate, direction="side"),
+             sill_detector("DetectorGate", YAW["-z"], half("-z", w, d), gate, above=0.4)]
+    sets = [group(B + "FrameDetectorGate/DetectorGate", [B + "FrameDoorGate/DoorGate"])]
     return level("LEVEL_NAME_CRATES", body, sets, [cube_kind(), cube_kind((0.5, 0.7)), ball_kind()],
-                 drop_point=(0, 0, 0.4))
+                 drop_point=(0, 0, 0.4), hiatus=0.3)
 
 
 def items():

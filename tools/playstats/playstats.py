@@ -15,12 +15,17 @@ LONGEST_LEVEL = 180.0   # game seconds
 
 
 def read(lines):
+    """The level and game events; a line cut short by a run still going or stopped is skipped and said."""
     levels, games = [], []
     for line in lines:
         line = line.strip()
         if not line.startswith("{"):
             continue
-        event = json.loads(line)
+        try:
+            event = json.loads(line)
+        except json.JSONDecodeError:
+            print("skipped an unfinished line: " + line[:60], file=sys.stderr)
+            continue
         if event.get("event") == "level":
             levels.append(event)
         elif event.get("event") == "game":
