@@ -310,11 +310,11 @@ def hinges():
     """A floor sloping down to a drawbridge, with a sliding door and a swing door in the side walls by the
     drawbridge's corners, each opened by its own detector over its sill."""
     w, d = 4.0, 2.6
-    bridge = weir(w, 0.65)
+    bridge = weir(w, 0.5)
     # Each side wall's opening lies at its end by the drawbridge: the -x wall's Z runs towards -z, the +x
     # wall's towards +z.
-    slide = Opening(d / 2 - 0.8, 0.85, 2.4, 1.2)
-    swing = Opening(-(d / 2 - 0.8), 0.85, 2.4, 1.2)
+    slide = Opening(d / 2 - 0.8, 0.7, 2.4, 1.2)
+    swing = Opening(-(d / 2 - 0.8), 0.7, 2.4, 1.2)
     body = [sloped_floor("Floor", w, d, 9.0, "-z")]
     body += box_walls(w, d, 3.0, {"-x": [slide], "+x": [swing], "-z": [bridge]})
     body += [sliding_door("DoorSlide", YAW["-x"], half("-x", w, d), slide, direction="side"),
@@ -478,7 +478,7 @@ def trapdoor():
     """A floor sloping away from a trapdoor across the container: a ball that rolls up onto the trapdoor opens
     it and falls through, so the balls are dropped at the low end and the pile or a tilt must carry them up."""
     w, d = 3.6, 2.8
-    tilt = 9.0
+    tilt = 6.0
     span, hole = 2.2, 0.9
     h = span * math.tan(math.radians(tilt))
     x0 = -w / 2 + span            # the hinge, at the trapdoor's low edge
