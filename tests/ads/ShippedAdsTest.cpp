@@ -1,11 +1,23 @@
+#include <filesystem>
+
 #include "AdsLab.h"
+#include "platform/storage/Folders.h"
 
 namespace vekt {
 namespace {
 
+std::size_t LevelFileCount() {
+    std::size_t count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(AssetFolder() / "prefabs" / "levels")) {
+        if (entry.path().extension() == ".json") ++count;
+    }
+    return count;
+}
+
 class ShippedAdsTest : public AdsLab {};
 
-// The game advertises only itself, offline: every shipped picture comes in both versions and carries no link.
+// The game advertises only itself, offline: one card per level, every shipped picture in both versions and
+// carrying no link.
 TEST_F(ShippedAdsTest, TheShippedPicturesAreTheLevelCardsWithoutAnyLink) {
     Build(R"({"objects":[{"prefab":"prefabs/ui/Ads.json","name":"Ads"}]})");
     ASSERT_NE(ads, nullptr);
@@ -13,7 +25,7 @@ TEST_F(ShippedAdsTest, TheShippedPicturesAreTheLevelCardsWithoutAnyLink) {
     const auto& banners = ads->Banner()->bannerImageList;
     const auto& interstitials = ads->Interstitial()->interstitialImageList;
     const auto& rewarded = ads->RewardBasedVideo()->rbvImageList;
-    ASSERT_EQ(banners.size(), 6u);
+    ASSERT_EQ(banners.size(), LevelFileCount());
     EXPECT_EQ(interstitials.size(), banners.size());
     EXPECT_EQ(rewarded.size(), banners.size());
     for (const auto& entry : banners) {

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "AdPlayer.h"
 #include "CaptureClock.h"
@@ -15,11 +16,13 @@
 #include "platform/core/WallClock.h"
 #include "platform/input/VirtualButtons.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/storage/PreferenceStore.h"
 #include "platform/time/Time.h"
+#include "playfield/DropItem.h"
 #include "playfield/Dropper.h"
 #include "playfield/DropperContainerSet.h"
 #include "platform/core/Random.h"
@@ -34,6 +37,13 @@ const char* const kScene = "Brannock";
 const char* const kLanguageKey = "Screen_Language";
 const std::string kInterface = "Interface/";
 constexpr int kMenuWaitFrames = 600;
+/// Speed in units a second below which an item looks still.
+constexpr float kStillSpeed = 1.6f;
+/// Game seconds the items must have looked still before the player shakes.
+constexpr double kStillSeconds = 0.2;
+/// The sizes the player aims at: large balls fill a container up to its doors sooner and roll over sills that
+/// hold small ones back.
+constexpr float kSmallestAim = 0.55f;
 
 /// "game03" or "level12": two digits at least, so the files sort in play order.
 std::string Numbered(const char* word, int n) {
@@ -280,7 +290,7 @@ void AutoPlayer::BeginLevel(RudeRuruManager& manager) {
 }
 
 // A person picks a size, presses drop the moment the bouncing bar shows it once the lamp shows the dropper
-// ready, and while no drop is due shakes to free balls.
+// ready, and while no drop is due and the balls left inside have come to rest shakes to free them.
 void AutoPlayer::PressButtons(RudeRuruManager& manager) {
     const bool playing = !manager.IsCompleted() && !manager.IsPaused();
     const Dropper* dropper = manager.CurrentDropper().Get();
@@ -288,7 +298,7 @@ void AutoPlayer::PressButtons(RudeRuruManager& manager) {
     const bool dropDue = playing && manager.BallCount() > 0 && dropperReady;
     bool pressDrop = dropDue;
     if (const BouncingFiller* bar = manager.fillerSize.Get(); bar && dropDue) {
-        if (chosenSize_ < 0.0f) chosenSize_ = Random::Range(0.0f, 1.0f);
+        if (chosenSize_ < 0.0f) chosenSize_ = Random::Range(kSmallestAim, 1.0f);
         const float now = bar->normalizedValue;
         // The bar moves in steps; the moment it passes the chosen size counts as showing it.
         const bool passed = lastBarValue_ >= 0.0f && (lastBarValue_ - chosenSize_) * (now - chosenSize_) <= 0.0f;
@@ -301,8 +311,27 @@ void AutoPlayer::PressButtons(RudeRuruManager& manager) {
     }
     if (options_.bonus && adPlayer_) adPlayer_->RequestBonuses(manager);
     VirtualButtons::SetHeld("RudeRuru", pressDrop);
-    VirtualButtons::SetHeld("ShakeBox",
-                            playing && !dropDue && manager.BallsDetained() > 0 && manager.ShakeCount() > 0);
+    const double now = Time::GameTimeExact();
+    if (!ItemsAtRest(manager)) {
+        stillSince_ = -1.0;
+    } else if (stillSince_ < 0.0) {
+        stillSince_ = now;
+    }
+    const bool settled = stillSince_ >= 0.0 && now - stillSince_ >= kStillSeconds;
+    VirtualButtons::SetHeld("ShakeBox", playing && !dropDue && settled && manager.BallsDetained() > 0 &&
+                                            manager.ShakeCount() > 0);
+}
+
+bool AutoPlayer::ItemsAtRest(const RudeRuruManager& manager) {
+    const DropperContainerSet* set = manager.CurrentDropperContainerSet().Get();
+    if (!set) return true;
+    std::vector<DropItem*> items;
+    set->gameObject().GetComponentsInChildren(items);
+    for (const DropItem* item : items) {
+        const Rigidbody* body = item->GetComponent<Rigidbody>();
+        if (body && !body->IsSleeping() && body->Velocity().Magnitude() >= kStillSpeed) return false;
+    }
+    return true;
 }
 
 void AutoPlayer::OnLevelFinished(RudeRuruManager& manager, int game) {

@@ -54,6 +54,8 @@ private:
     void OnLevelFinished(RudeRuruManager& manager, int game);
     void BeginLevel(RudeRuruManager& manager);
     static Progress ProgressOf(const RudeRuruManager& manager);
+    /// Whether every item in the installed level is slower than a person would notice.
+    static bool ItemsAtRest(const RudeRuruManager& manager);
 
     AutoplayOptions options_;
     std::ostream& out_;
@@ -76,6 +78,7 @@ private:
     double levelStart_ = 0.0;
     float chosenSize_ = -1.0f;  ///< The bar position the player waits for; -1 until chosen for the next drop.
     float lastBarValue_ = -1.0f;
+    double stillSince_ = -1.0;  ///< Game time since which no item has moved; -1 while one moves.
     std::optional<GameLine> gameOver_;
     AdPlayer* adPlayer_ = nullptr;  ///< On an object that lives as long as the application.
 };

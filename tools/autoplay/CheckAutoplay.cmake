@@ -7,7 +7,7 @@
 cmake_minimum_required(VERSION 3.25)
 
 function(run_autoplay out_var)
-  execute_process(COMMAND ${AUTOPLAY} --games ${GAMES} --seed ${SEED}
+  execute_process(COMMAND ${AUTOPLAY} --games ${GAMES} --seed ${SEED} --max-levels ${MAX_LEVELS}
     OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
   if(NOT rc EQUAL 0)
     message(FATAL_ERROR "vekt-autoplay failed (${rc}):\n${err}")

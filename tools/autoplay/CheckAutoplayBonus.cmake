@@ -6,7 +6,7 @@
 
 cmake_minimum_required(VERSION 3.25)
 
-execute_process(COMMAND ${AUTOPLAY} --games ${GAMES} --seed ${SEED} --bonus
+execute_process(COMMAND ${AUTOPLAY} --games ${GAMES} --seed ${SEED} --max-levels ${MAX_LEVELS} --bonus
   OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "vekt-autoplay --bonus failed (${rc}):\n${err}")
@@ -62,7 +62,7 @@ if(rewarded_ads EQUAL 0 OR levels EQUAL 0)
   message(FATAL_ERROR "no rewarded advertisement or no level in:\n${out}")
 endif()
 
-execute_process(COMMAND ${AUTOPLAY} --games 1 --seed ${SEED}
+execute_process(COMMAND ${AUTOPLAY} --games 1 --seed ${SEED} --max-levels ${MAX_LEVELS}
   OUTPUT_VARIABLE plain ERROR_VARIABLE err RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0 OR plain MATCHES "\"event\":\"ad\"" OR plain MATCHES "rewarded_")
   message(FATAL_ERROR "without --bonus autoplay prints no advertisement (${rc}):\n${plain}\n${err}")

@@ -207,16 +207,17 @@ def cube_kind(scale=(0.45, 0.8)):
 # The shaker's jolts move the body 2 of its own units at up to 20 units a second: at the size of these containers
 # that would throw the balls out over the walls. The body therefore hangs under a frame scaled down by JOLT and
 # is scaled back up itself, so its parts keep their size while a jolt moves it only JOLT times as far and fast.
-# Tilts are angles and keep their full strength.
-JOLT = 0.1
+# At this share a jolt still tosses the balls left lying below a sill up into its detector now and then, so a
+# patient player can shake a container empty. Tilts are angles and keep their full strength.
+JOLT = 0.32
 
 
 def level(name_id, body, detector_sets, kinds, drop_point=(0, 0, 0), container_top=3.0, look=(0, 2.0, 0),
-          camera=(0, 9.5, -10.5), fov=44.0, linear_position=True):
+          camera=(0, 9.5, -10.5), fov=44.0, linear_position=True, hiatus=0.6, jolt=JOLT):
     """Assembles a level set around a container body."""
     drop_height = container_top + 2.0
     dropper = node("Dropper", [drop_point[0], drop_height, drop_point[2]], components=[
-        {"type": "Dropper", "minHiatus": 0.6, "dropPoint": "Dropper/DropPoint", "positionVariation": 0.35,
+        {"type": "Dropper", "minHiatus": hiatus, "dropPoint": "Dropper/DropPoint", "positionVariation": 0.35,
          "startReady": True, "dropItemList": kinds}], children=[
         node("DropPoint", [0, -0.6, 0]),
         node("Nozzle", [0, 0.3, 0], scale=[1.1, 0.6, 1.1],
@@ -225,9 +226,9 @@ def level(name_id, body, detector_sets, kinds, drop_point=(0, 0, 0), container_t
         {"type": "MeshRenderer", "mesh": "sphere", "material": mat("lamp_paused")},
         {"type": "LampController", "readyMaterial": mat("lamp_ready"), "pausedMaterial": mat("lamp_paused"),
          "occupiedMaterial": mat("lamp_occupied")}])
-    container = node("Container", [0, 0, 0], scale=[JOLT] * 3, components=[
+    container = node("Container", [0, 0, 0], scale=[jolt] * 3, components=[
         {"type": "Container", "detectorDoorSetList": detector_sets}], children=[
-        node("Body", scale=[1 / JOLT] * 3, components=[
+        node("Body", scale=[1 / jolt] * 3, components=[
             {"type": "ShakeController", "linearRotationalAdjustment": True,
              "linearPositionalAdjustment": linear_position}], children=body)])
     # Whatever leaves the container, through a door or over a wall, lands on the ground and in the collector.
@@ -309,11 +310,11 @@ def hinges():
     """A floor sloping down to a drawbridge, with a sliding door and a swing door in the side walls by the
     drawbridge's corners, each opened by its own detector over its sill."""
     w, d = 4.0, 2.6
-    bridge = weir(w, 0.65)
+    bridge = weir(w, 0.5)
     # Each side wall's opening lies at its end by the drawbridge: the -x wall's Z runs towards -z, the +x
     # wall's towards +z.
-    slide = Opening(d / 2 - 0.8, 0.85, 2.4, 1.2)
-    swing = Opening(-(d / 2 - 0.8), 0.85, 2.4, 1.2)
+    slide = Opening(d / 2 - 0.8, 0.7, 2.4, 1.2)
+    swing = Opening(-(d / 2 - 0.8), 0.7, 2.4, 1.2)
     body = [sloped_floor("Floor", w, d, 9.0, "-z")]
     body += box_walls(w, d, 3.0, {"-x": [slide], "+x": [swing], "-z": [bridge]})
     body += [sliding_door("DoorSlide", YAW["-x"], half("-x", w, d), slide, direction="side"),
@@ -321,11 +322,12 @@ def hinges():
              drawbridge("DoorBridge", YAW["-z"], half("-z", w, d), bridge),
              sill_detector("DetectorSlide", YAW["-x"], half("-x", w, d), slide),
              sill_detector("DetectorSwing", YAW["+x"], half("+x", w, d), swing),
-             sill_detector("DetectorBridge", YAW["-z"], half("-z", w, d), bridge)]
+             sill_detector("DetectorBridge", YAW["-z"], half("-z", w, d), bridge, above=0.3)]
     sets = [group(B + "FrameDetectorSlide/DetectorSlide", [B + "FrameDoorSlide/DoorSlide"]),
             group(B + "FrameDetectorSwing/DetectorSwing", [B + "FrameDoorSwing/DoorSwing"]),
             group(B + "FrameDetectorBridge/DetectorBridge", [B + "FrameDoorBridge/DoorBridge"])]
-    return level("LEVEL_NAME_HINGES", body, sets, [ball_kind()], drop_point=(0, 0, 0.1))
+    # Harder jolts here have left a ball stranded outside the container, out of the collector's reach.
+    return level("LEVEL_NAME_HINGES", body, sets, [ball_kind()], drop_point=(0, 0, 0.1), jolt=0.2)
 
 
 def slope():
@@ -431,6 +433,117 @@ def mixed():
     return level("LEVEL_NAME_MIXED", body, sets, [ball_kind(), cube_kind()], camera=(0, 10.5, -11.5))
 
 
+def steps():
+    """Three sliding doors side by side in one wall, their sills a step apart: the pile opens the lowest first,
+    and only a tall pile or a good shake reaches the highest."""
+    w, d = 2.6, 4.4
+    width = 1.25
+    gates = [Opening(-1.35, 0.5, 2.4, width), Opening(0.0, 0.8, 2.4, width), Opening(1.35, 1.1, 2.4, width)]
+    body = [sloped_floor("Floor", w, d, 10.0, "+x")]
+    body += box_walls(w, d, 3.0, {"+x": gates})
+    sets = []
+    for index, gate in enumerate(gates):
+        door, sensor = "Door%d" % index, "Detector%d" % index
+        body += [sliding_door(door, YAW["+x"], half("+x", w, d), gate),
+                 sill_detector(sensor, YAW["+x"], half("+x", w, d), gate)]
+        sets.append(group(B + "Frame%s/%s" % (sensor, sensor), [B + "Frame%s/%s" % (door, door)]))
+    return level("LEVEL_NAME_STEPS", body, sets, [ball_kind()], drop_point=(-0.5, 0, 0), camera=(0, 10.5, -11.5), hiatus=0.3)
+
+
+def post(name, x, z, height=2.4, side=0.3):
+    return solid(name, [x, height / 2 - 0.5, z], [side, height + 1.0, side], "funnel", "physics/metal.json",
+                 rotation=[0, 45, 0])
+
+
+def pillars():
+    """Posts standing inside a box split the falling balls and hold up the pile between them, so it grows
+    unevenly towards the two doors."""
+    w, d = 3.4, 3.4
+    east = weir(d, 0.7)
+    west = weir(d, 0.7)
+    body = ridge_floor(w, d, 8.0)
+    body += box_walls(w, d, 3.0, {"+x": [east], "-x": [west]})
+    body += [post("PostA", 0.75, 0.85), post("PostB", -0.75, 0.85), post("PostC", 0.75, -0.85),
+             post("PostD", -0.75, -0.85), post("PostE", 0.0, 0.0, height=1.0, side=0.4)]
+    body += [sliding_door("DoorEast", YAW["+x"], half("+x", w, d), east),
+             sliding_door("DoorWest", YAW["-x"], half("-x", w, d), west, direction="side"),
+             sill_detector("DetectorEast", YAW["+x"], half("+x", w, d), east),
+             sill_detector("DetectorWest", YAW["-x"], half("-x", w, d), west)]
+    sets = [group(B + "FrameDetectorEast/DetectorEast", [B + "FrameDoorEast/DoorEast"]),
+            group(B + "FrameDetectorWest/DetectorWest", [B + "FrameDoorWest/DoorWest"])]
+    return level("LEVEL_NAME_PILLARS", body, sets, [ball_kind()], drop_point=(0.0, 0, 0.3), hiatus=0.3)
+
+
+def trapdoor():
+    """A floor sloping away from a trapdoor across the container: a ball that rolls up onto the trapdoor opens
+    it and falls through, so the balls are dropped at the low end and the pile or a tilt must carry them up."""
+    w, d = 3.6, 2.8
+    tilt = 6.0
+    span, hole = 2.2, 0.9
+    h = span * math.tan(math.radians(tilt))
+    x0 = -w / 2 + span            # the hinge, at the trapdoor's low edge
+    x1 = x0 + hole
+    body = [sloped_floor("Floor", w, d, tilt, "-x", span)]
+    body.append(solid("Ledge", [(x1 + w / 2) / 2 + WALL / 2, h - WALL / 2, 0], [w / 2 - x1 + WALL, WALL, d + 2 * WALL],
+                      "container_floor"))
+    body += box_walls(w, d, 3.0, {})
+    plate = solid("Plate", [hole / 2, -WALL / 2, 0], [hole - 0.04, WALL, d], "door", "physics/metal.json")
+    body.append(node("Trapdoor", [x0, h, 0], components=[
+        door_settings([x0, h, 0], [x0, h, 0], [0, 0, -80], [0, 0, 0], duration=1.5)], children=[plate]))
+    body.append(trigger("Detector", [x0 + hole / 2, h + 0.15, 0], [hole - 0.1, 0.2, d - 0.1], "OverflowDetector"))
+    sets = [group(B + "Detector", [B + "Trapdoor"])]
+    return level("LEVEL_NAME_TRAPDOOR", body, sets, [ball_kind()], drop_point=(-1.3, 0, 0), hiatus=0.3)
+
+
+def seesaw():
+    """The whole floor is a plate on a pivot, tipped down to a dead end; when the pile there reaches its
+    detector the plate tips the other way and the exit at its far end opens, and balls roll out until both
+    close again."""
+    w, d = 3.8, 2.6
+    tilt = 8.0
+    reach = (w / 2) * math.sin(math.radians(tilt))
+    exit_ = Opening(0.0, -reach - 0.3, 1.2, d - 0.3)
+    body = box_walls(w, d, 3.0, {"+x": [exit_]})
+    plate = solid("Plate", [0, -WALL / 2, 0], [w - 0.04, WALL, d], "container_floor", "physics/wood.json")
+    body.append(node("Seesaw", [0, 0, 0], [0, 0, tilt], components=[
+        door_settings([0, 0, 0], [0, 0, 0], [0, 0, -3.0], [0, 0, tilt], duration=1.0, open_speed=1.5,
+                      close_speed=1.0)], children=[plate]))
+    body.append(sliding_door("DoorExit", YAW["+x"], half("+x", w, d), exit_))
+    body.append(trigger("Detector", [-w / 2 + 0.4, 1.7, 0], [0.7, 0.4, d - 0.1], "OverflowDetector"))
+    sets = [group(B + "Detector", [B + "Seesaw", B + "FrameDoorExit/DoorExit"])]
+    return level("LEVEL_NAME_SEESAW", body, sets, [ball_kind()], drop_point=(0.2, 0, 0), hiatus=0.3)
+
+
+def barrier():
+    """A low bar across the floor: the balls gather in front of it, and whatever gets over it rolls down the
+    far side into an exit that opens for anything arriving there."""
+    w, d = 5.0, 2.4
+    bar = 0.2     # the bar's face towards the drop
+    exit_ = Opening(0.0, 0.0, 1.2, d - 0.4)
+    body = [sloped_floor("FloorNear", w, d, 6.0, "-x", w / 2 + bar)]
+    body.append(sloped_floor("FloorFar", w, d, 12.0, "+x", w / 2 - bar))
+    body.append(solid("Bar", [bar + WALL / 2, 0.35, 0], [WALL * 1.5, 1.4, d], "funnel", "physics/metal.json"))
+    body += box_walls(w, d, 3.0, {"+x": [exit_]})
+    body += [sliding_door("DoorExit", YAW["+x"], half("+x", w, d), exit_),
+             detector("DetectorExit", YAW["+x"], half("+x", w, d), exit_, depth=1.6)]
+    sets = [group(B + "FrameDetectorExit/DetectorExit", [B + "FrameDoorExit/DoorExit"])]
+    return level("LEVEL_NAME_BARRIER", body, sets, [ball_kind()], drop_point=(-1.2, 0, 0), camera=(0, 10.5, -11.5), hiatus=0.3)
+
+
+def crates():
+    """Mostly cubes on a steep floor down to a wide sliding door: they slide rather than roll and jam against
+    each other, and the few balls among them keep the pile moving."""
+    w, d = 4.0, 2.6
+    gate = weir(w, 0.55)
+    body = [sloped_floor("Floor", w, d, 14.0, "-z")]
+    body += box_walls(w, d, 3.0, {"-z": [gate]})
+    body += [sliding_door("DoorGate", YAW["-z"], half("-z", w, d), gate, direction="side"),
+             sill_detector("DetectorGate", YAW["-z"], half("-z", w, d), gate, above=0.4)]
+    sets = [group(B + "FrameDetectorGate/DetectorGate", [B + "FrameDoorGate/DoorGate"])]
+    return level("LEVEL_NAME_CRATES", body, sets, [cube_kind(), cube_kind((0.5, 0.7)), ball_kind()],
+                 drop_point=(0, 0, 0.4), hiatus=0.3)
+
+
 def items():
     ball = {"root": node("RudeRuru", components=[
         {"type": "SphereCollider", "radius": 0.5, "material": "physics/rubber.json"},
@@ -446,7 +559,8 @@ def items():
 
 
 LEVELS = [("01_HighLow", high_low), ("02_Hinges", hinges), ("03_Slope", slope), ("04_Twin", twin),
-          ("05_Funnel", funnel), ("06_Mixed", mixed)]
+          ("05_Funnel", funnel), ("06_Mixed", mixed), ("07_Steps", steps), ("08_Pillars", pillars),
+          ("09_Trapdoor", trapdoor), ("10_Seesaw", seesaw), ("11_Barrier", barrier), ("12_Crates", crates)]
 
 
 def dumps(v, indent=""):
