@@ -33,7 +33,8 @@ struct LayoutParts {
 LayoutParts PartsOf(const GameObject& object) {
     LayoutParts parts;
     for (const auto& c : object.components()) {
-        const std::type_info& type = typeid(*c);
+        const Component& component = *c;
+        const std::type_info& type = typeid(component);
         if (type == typeid(RectTransform)) {
             parts.rect = static_cast<RectTransform*>(c.get());
         } else if (type == typeid(GridLayoutGroup)) {
