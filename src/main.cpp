@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game_flow/KeyPreferences.h"
 #include "platform/app/Application.h"
 #include "platform/app/QuitSignals.h"
 #include "platform/core/CrashHandler.h"
@@ -14,6 +15,7 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/storage/Folders.h"
+#include "platform/storage/PreferenceStore.h"
 #include "startup/CommandLine.h"
 
 namespace {
@@ -62,6 +64,7 @@ int main(int argc, char** argv) {
     options.windowHeight = command.windowHeight;
     options.firstScene = "StartUp";
     vekt::Application app(options);
+    vekt::KeyPreferences::Apply(vekt::PreferenceStore::Current());
     const auto errors = app.LoadFirstScene();
     if (!errors.empty()) {
         for (const auto& e : errors) vekt::Log::Error("vekt: %s\n", e.ToString().c_str());

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Writes assets/prefabs/ui/Interface.json, assets/prefabs/ui/Ads.json, assets/scenes/StartUp.json and
-assets/scenes/InterfaceLab.json.
+"""Writes assets/prefabs/ui/Interface.json, assets/prefabs/ui/Ads.json, assets/prefabs/ui/ScreenshotNote.json,
+assets/scenes/StartUp.json and assets/scenes/InterfaceLab.json.
 
 Run from anywhere: python3 tools/uilayout/uilayout.py. The committed files are its output, so change the layout
 here and run it again. English captions come from data/Velmora_en.json, so scenes without a localisation table
@@ -486,17 +486,52 @@ def about_menu():
     return menu("AboutMenu", {"type": "MenuAbout"}, PANEL, kids)
 
 
+def bound_caption(rect, key, action, size, align="MiddleCenter", color=CREAM):
+    """A text that shows the caption of key with the name of the key bound to action in place of {0}."""
+    CAPTIONS.setdefault(key, None)
+    return [rect, text(ENGLISH[key], size, align, color), {"type": "KeyBindingText", "key": key, "action": action}]
+
+
 def controls_menu():
     kids = [title("CONTROLS_TITLE")]
-    for i, (icon, key) in enumerate([("drop", "CONTROLS_DROP"), ("shake", "CONTROLS_SHAKE"),
-                                     ("bonus_balls", "CONTROLS_BONUS"), ("pause", "CONTROLS_PAUSE")]):
-        kids.append(obj("Row%d" % (i + 1), [top(0, 150 + i * 145, 800, 135)], [
-            obj("Icon", [rt((0, 0.5), pivot=(0, 0.5), pos=(0, 0), size=(110, 110)), image("icon_" + icon, raycast=False)]),
-            obj("Text", captioned(stretch(left=140), key, 34, "MiddleLeft")),
+    for i, (icon, key, action) in enumerate([("drop", "CONTROLS_DROP", "RudeRuru"),
+                                             ("shake", "CONTROLS_SHAKE", "ShakeBox"),
+                                             ("bonus_balls", "CONTROLS_BONUS", None),
+                                             ("pause", "CONTROLS_PAUSE", "Cancel")]):
+        rect = stretch(left=140)
+        caption_comps = bound_caption(rect, key, action, 34, "MiddleLeft") if action else captioned(rect, key, 34, "MiddleLeft")
+        kids.append(obj("Row%d" % (i + 1), [top(0, 140 + i * 125, 800, 115)], [
+            obj("Icon", [rt((0, 0.5), pivot=(0, 0.5), pos=(0, 0), size=(100, 100)), image("icon_" + icon, raycast=False)]),
+            obj("Text", caption_comps),
         ]))
+    # The window's own keys, which have no button on screen.
+    kids.append(obj("WindowKeys", [top(0, 645, 800, 80)], [
+        obj("FullScreen", bound_caption(rt((0, 0.5), pivot=(0, 0.5), size=(390, 80)), "CONTROLS_FULL_SCREEN",
+                                        "FullScreen", 32, color=LABEL)),
+        obj("Screenshot", bound_caption(rt((1, 0.5), pivot=(1, 0.5), size=(390, 80)), "CONTROLS_SCREENSHOT",
+                                        "Screenshot", 32, color=LABEL)),
+    ]))
     kids.append(wide_button("BtnBack", top(0, 740, 420, 130), "BUTTON_BACK",
                             [listener("ControlsMenu", "MenuControls", "ShowMenu", False)], alt=True, icon="back"))
     return menu("ControlsMenu", {"type": "MenuControls"}, PANEL, kids)
+
+
+def screenshot_note():
+    """The note a screenshot key leaves on screen: the saved file's name, above every menu and advertisement.
+
+    It hangs below the counters, clear of the drop and shake buttons, in portrait and landscape.
+    """
+    note = obj("Note", [rt((0.5, 1), pivot=(0.5, 1), pos=(0, -290), size=(1000, 90)), image("panel_row", raycast=False)],
+               [obj("Text", [stretch(left=30, right=30), text(ENGLISH["SCREENSHOT_SAVED"], 36)])], active=False)
+    CAPTIONS.setdefault("SCREENSHOT_SAVED", None)
+    CAPTIONS.setdefault("SCREENSHOT_FAILED", None)
+    root = obj("ScreenshotNote", [
+        {"type": "Canvas", "sortingOrder": 200},
+        {"type": "CanvasScaler", "referenceResolutionPortrait": [1080, 1920],
+         "referenceResolutionLandscape": [1920, 1080], "matchWidthOrHeight": 0.5},
+        {"type": "ScreenshotNote", "note": "Note", "txtNote": "Note/Text", "imgPlate": "Note"},
+    ], [note])
+    return {"root": root}
 
 
 def records():
@@ -628,6 +663,7 @@ def startup():
         obj("StartUpManager", [{"type": "StartUpManager", "sceneToLoad": "Brannock",
                                 "menuSelectLanguage": "LanguageCanvas/LanguageMenu",
                                 "langJSONFiles": ["Velmora_en.json", "Velmora_zh.json", "Velmora_jp.json"]}]),
+        {"prefab": "prefabs/ui/ScreenshotNote.json", "name": "ScreenshotNote"},
         obj("LanguageCanvas", [{"type": "Canvas"},
                                {"type": "CanvasScaler", "referenceResolutionPortrait": [1080, 1920],
                                 "referenceResolutionLandscape": [1920, 1080], "matchWidthOrHeight": 0.5}],
@@ -670,6 +706,7 @@ def write(path, doc):
 if __name__ == "__main__":
     write("assets/prefabs/ui/Interface.json", interface())
     write("assets/prefabs/ui/Ads.json", ads())
+    write("assets/prefabs/ui/ScreenshotNote.json", screenshot_note())
     write("assets/scenes/StartUp.json", startup())
     write("assets/scenes/InterfaceLab.json", lab())
     print("captions:", " ".join(sorted(CAPTIONS)))

@@ -11,6 +11,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Mathf.h"
+#include "platform/input/KeyBindings.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/FrameTargets.h"
@@ -78,6 +79,7 @@ struct RenderSystem::Impl {
     int nextOverlay = 1;
     FrameStats stats;
     LightBursts bursts;
+    ScreenshotReport screenshot;
 
     void Close() {
         gpu.reset();
@@ -135,14 +137,18 @@ bool RenderSystem::HasWindow() const { return impl_->window != nullptr; }
 
 bool RenderSystem::HandleEvent(const SDL_Event& event) {
     if (!impl_->window || event.type != SDL_KEYDOWN) return false;
-    const SDL_Keycode key = event.key.keysym.sym;
-    if (key != SDLK_F11 && key != SDLK_F12) return false;
+    const auto key = static_cast<Key>(event.key.keysym.scancode);
+    const bool fullScreen = KeyBindings::KeyOf(KeyBindings::kFullScreen) == key;
+    if (!fullScreen && KeyBindings::KeyOf(KeyBindings::kScreenshot) != key) return false;
     if (event.key.repeat) return true;
-    if (key == SDLK_F11) {
+    if (fullScreen) {
         SetFullscreen(!IsFullscreen());
-    } else if (const auto path = SaveScreenshotToUserFolder(); !path.empty()) {
-        Log::Info("vekt: screenshot %s\n", PathToUtf8(path).c_str());
+        return true;
     }
+    ScreenshotReport& report = impl_->screenshot;
+    report.file = SaveScreenshotToUserFolder();
+    ++report.count;
+    if (!report.file.empty()) Log::Info("vekt: screenshot %s\n", PathToUtf8(report.file).c_str());
     return true;
 }
 
@@ -230,6 +236,8 @@ std::filesystem::path RenderSystem::SaveScreenshotToUserFolder() const {
     for (int n = 2; FileExists(path); ++n) path = folder / (std::string("vekt-") + stamp + "-" + std::to_string(n) + ".png");
     return SaveScreenshot(path) ? path : std::filesystem::path{};
 }
+
+const ScreenshotReport& RenderSystem::LastScreenshot() const { return impl_->screenshot; }
 
 const FrameStats& RenderSystem::LastFrameStats() const { return impl_->stats; }
 

@@ -18,6 +18,12 @@ struct FrameStats {
     long long triangles = 0; ///< Triangles those calls submitted.
 };
 
+/// What became of the last screenshot the screenshot key asked for.
+struct ScreenshotReport {
+    int count = 0;               ///< Screenshots asked for by the key since the window opened.
+    std::filesystem::path file;  ///< The file written; empty when the last one could not be saved.
+};
+
 /// The window, its GL context and the drawing of each frame. Headless applications make none.
 class RenderSystem {
 public:
@@ -32,7 +38,8 @@ public:
     /// Opens the window; false (with one line on stderr) when there is no display.
     bool OpenWindow(const std::string& title, int width, int height);
     bool HasWindow() const;
-    /// Takes the window's own events (resize, full screen, screenshot keys); answers whether it took this one.
+    /// Takes the window's own events: the keys bound to full screen and to a screenshot (KeyBindings); answers
+    /// whether it took this one.
     bool HandleEvent(const SDL_Event& event);
     /// Draws the frame, bodies placed alpha of the way between their last two physics steps, and presents it.
     void Render(float alpha);
@@ -42,6 +49,8 @@ public:
     bool SaveScreenshot(const std::filesystem::path& path) const;
     /// Saves a screenshot named by the time into screenshots/ of the per-user folder; answers its path or empty.
     std::filesystem::path SaveScreenshotToUserFolder() const;
+    /// The last screenshot the key asked for, for a note on screen to tell the player.
+    const ScreenshotReport& LastScreenshot() const;
     const FrameStats& LastFrameStats() const;
     /// Flashes of light drawn in the scene, aged by the game clock each frame.
     LightBursts& Bursts();

@@ -1,9 +1,10 @@
 #include "platform/widgets/KeyboardButtons.h"
 
-#include <array>
-#include <iterator>
+#include <string>
+#include <vector>
 
 #include "platform/input/Input.h"
+#include "platform/input/KeyBindings.h"
 #include "platform/input/VirtualButtons.h"
 #include "platform/widgets/HoldButton.h"
 
@@ -13,30 +14,46 @@ namespace {
 
 struct KeyButton {
     Key key;
-    const char* name;
+    std::string name;
+    bool holding = false;  ///< Whether the key holds its named button now.
 };
 
-constexpr KeyButton kKeyButtons[] = {{Key::Space, "RudeRuru"}, {Key::S, "ShakeBox"}, {Key::Escape, "Cancel"}};
+// The button bindings of the table in force, as of its generation.
+struct KeyButtons {
+    int generation = -1;
+    std::vector<KeyButton> buttons;
+};
 
-// Which of the keys above hold their named button now.
-std::array<bool, std::size(kKeyButtons)>& Holding() {
-    static std::array<bool, std::size(kKeyButtons)> holding{};
-    return holding;
+KeyButtons& Buttons() {
+    static KeyButtons buttons;
+    return buttons;
+}
+
+// Follows a new table: the buttons the old one held are let go, as their keys may now do something else.
+void Rebuild(KeyButtons& k) {
+    for (const KeyButton& b : k.buttons) {
+        if (b.holding) VirtualButtons::SetHeld(b.name, false);
+    }
+    k.buttons.clear();
+    for (const KeyBindings::Binding& binding : KeyBindings::Current()) {
+        if (!KeyBindings::IsWindowAction(binding.action)) k.buttons.push_back({binding.key, binding.action});
+    }
+    k.generation = KeyBindings::Generation();
 }
 
 }  // namespace
 
 void KeyboardButtons::Update() {
-    for (std::size_t i = 0; i < std::size(kKeyButtons); ++i) {
-        const KeyButton& k = kKeyButtons[i];
-        bool& holding = Holding()[i];
-        const bool down = Input::GetKeyDown(k.key);
+    KeyButtons& k = Buttons();
+    if (k.generation != KeyBindings::Generation()) Rebuild(k);
+    for (KeyButton& b : k.buttons) {
+        const bool down = Input::GetKeyDown(b.key);
         // A key that went down and up within one frame holds its button for that frame.
-        const bool pressed = Input::GetKey(k.key) || down;
-        const bool holds = pressed && (holding || down) && !HoldButton::IsCovered(k.name);
+        const bool pressed = Input::GetKey(b.key) || down;
+        const bool holds = pressed && (b.holding || down) && !HoldButton::IsCovered(b.name);
         // Held again every frame, as the virtual buttons may have been reset since.
-        if (holds || holding) VirtualButtons::SetHeld(k.name, holds);
-        holding = holds;
+        if (holds || b.holding) VirtualButtons::SetHeld(b.name, holds);
+        b.holding = holds;
     }
 }
 

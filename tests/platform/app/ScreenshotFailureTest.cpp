@@ -42,6 +42,7 @@ std::vector<std::filesystem::path> FilesIn(const std::filesystem::path& folder) 
         setrlimit(RLIMIT_FSIZE, &limit);
         SDL_Event press{};
         press.type = SDL_KEYDOWN;
+        press.key.keysym.scancode = SDL_SCANCODE_F12;
         press.key.keysym.sym = SDLK_F12;
         SDL_PushEvent(&press);
         app.StepFrames(3);

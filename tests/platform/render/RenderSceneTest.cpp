@@ -145,6 +145,7 @@ TEST_F(RenderSceneTest, WindowKeysResizeAndCloseWork) {
     setenv("XDG_DATA_HOME", home.c_str(), 1);
     SDL_Event key{};
     key.type = SDL_KEYDOWN;
+    key.key.keysym.scancode = SDL_SCANCODE_F12;
     key.key.keysym.sym = SDLK_F12;
     SDL_PushEvent(&key);
     app.Frame();
