@@ -519,9 +519,10 @@ def controls_menu():
 def screenshot_note():
     """The note a screenshot key leaves on screen: the saved file's name, above every menu and advertisement.
 
-    It hangs below the counters, clear of the drop and shake buttons, in portrait and landscape.
+    For its two seconds it hangs over the counters, clear of the pause button on a portrait screen, of a menu's
+    title and of the drop and shake buttons.
     """
-    note = obj("Note", [rt((0.5, 1), pivot=(0.5, 1), pos=(0, -290), size=(1000, 90)), image("panel_row", raycast=False)],
+    note = obj("Note", [rt((0.5, 1), pivot=(0.5, 1), pos=(0, -16), size=(720, 110)), image("panel_row", raycast=False)],
                [obj("Text", [stretch(left=30, right=30), text(ENGLISH["SCREENSHOT_SAVED"], 36)])], active=False)
     CAPTIONS.setdefault("SCREENSHOT_SAVED", None)
     CAPTIONS.setdefault("SCREENSHOT_FAILED", None)
