@@ -54,6 +54,15 @@ void KeyBindings::InstallFrom(const PreferenceStore& store, std::span<const Stor
                       NameOf(binding->key).c_str());
         }
     }
+    // Kept as stored, but said: a key on a window action never reaches the other one.
+    for (auto a = bindings.begin(); a != bindings.end(); ++a) {
+        for (auto b = a + 1; b != bindings.end(); ++b) {
+            if (a->key == b->key) {
+                Log::Warn("input: %s and %s are both on %s\n", a->action.c_str(), b->action.c_str(),
+                          NameOf(a->key).c_str());
+            }
+        }
+    }
     Install(std::move(bindings));
 }
 

@@ -35,7 +35,7 @@ public:
     static void Install(std::vector<Binding> bindings);
     /// Today's keys, each replaced by the one the store names under its action's preference key. A stored name
     /// that is empty or names no key keeps the default and is said once on stderr; an action missing from the
-    /// defaults is ignored.
+    /// defaults is ignored. Two actions left on one key are said too.
     static void InstallFrom(const PreferenceStore& store, std::span<const StoredBinding> stored);
     /// Counts installs, so that those who hold keys down can tell that the table changed under them.
     static int Generation();

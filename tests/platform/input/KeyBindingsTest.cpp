@@ -59,6 +59,15 @@ TEST_F(KeyBindingsTest, StoredNamesReplaceTodaysKeysAndBadOnesKeepThemWithOneWar
     EXPECT_EQ(lines, 2) << said;
 }
 
+TEST_F(KeyBindingsTest, TwoActionsOnOneKeyAreKeptAndSaid) {
+    store.SetString("Test_Drop", "F12");
+    ::testing::internal::CaptureStderr();
+    KeyBindings::InstallFrom(store, kStored);
+    EXPECT_THAT(::testing::internal::GetCapturedStderr(),
+                ::testing::HasSubstr("RudeRuru and Screenshot are both on F12"));
+    EXPECT_EQ(KeyBindings::KeyOf("RudeRuru"), Key::F12);
+}
+
 TEST_F(KeyBindingsTest, EachInstallStartsFromTodaysKeys) {
     store.SetString("Test_Drop", "D");
     KeyBindings::InstallFrom(store, kStored);
