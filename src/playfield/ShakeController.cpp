@@ -73,6 +73,8 @@ bool ShakeController::StartMotion(bool rotational, const Segment* segments, int 
     if (isShaking || gameObject().IsPendingDestroy()) return false;
     motionFactor = factor;
     isShaking = true;
+    motionStart_ = Time::TimeSinceLevelLoad();
+    motionDuration_ = duration;
     for (int i = 0; i < count; ++i) {
         const Vector3 target = segments[i].target * amount;
         const float length = segments[i].length * duration;
@@ -109,6 +111,11 @@ void ShakeController::SetRotation(Vector3 tgtRot, float tgtDur) {
         rotationalTargetDuration = tgtDur;
     }
     targetRotation = tgtRot;
+}
+
+float ShakeController::MotionLeft() const {
+    if (!isShaking || motionDuration_ <= 0.0f) return isShaking ? 1.0f : 0.0f;
+    return Mathf::Clamp01(1.0f - (Time::TimeSinceLevelLoad() - motionStart_) / motionDuration_);
 }
 
 Routine ShakeController::DelayedSetTargetPosition(Vector3 tgtPos, float delay, float dur) {

@@ -37,6 +37,8 @@ public:
     bool MoveDownward(float offset = 2.0f, float duration = 0.2f, float factor = 10.0f);
 
     bool IsShaking() const { return isShaking; }
+    /// Share of the running motion still to run, 1 as it starts and 0 at rest.
+    float MotionLeft() const;
     float MotionFactor() const { return motionFactor; }
     Vector3 TargetPosition() const { return targetPosition; }
     Vector3 TargetRotation() const { return targetRotation; }
@@ -67,6 +69,8 @@ private:
     Vector3 targetPosition{};
     Vector3 targetRotation{};
     bool isShaking = false;
+    float motionStart_ = 0.0f;     ///< Time since the scene was loaded at which the running motion began.
+    float motionDuration_ = 0.0f;  ///< Its length, until the restore step.
 };
 
 }  // namespace vekt

@@ -7,9 +7,11 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/storage/PreferenceStore.h"
+#include "platform/widgets/Text.h"
 #include "platform/widgets/Widgets.h"
 #include "startup/LocalizationManager.h"
 #include "startup/MenuSelectLanguage.h"
+#include "ui/TutorialCards.h"
 #include "support/ProcessFolder.h"
 
 namespace vekt {
@@ -82,6 +84,31 @@ TEST_F(StartUpFlowTest, ALaterRunSkipsTheMenuAndAnIndexOutOfRangeAsksAgain) {
     Launch();
     app->StepFrames(3);
     EXPECT_TRUE(LanguageMenuShown());
+}
+
+// The first game's cards come up during play; the frame that first draws each one already shows its language.
+TEST_F(StartUpFlowTest, CardsSwitchedOnInPlayAreDrawnInTheirLanguageFromTheFirstFrame) {
+    Launch();
+    PreferenceStore::Current().SetInt(LocalizationManager::SCREENLANG, 1);
+    Launch();
+    ASSERT_TRUE(app->StepUntil([&] { return InGame(); }, 30));
+    app->Frame();
+    ASSERT_TRUE(Widgets::Click("Interface/GameTypeMenu/Panel/BtnSequential"));
+    app->Frame();
+    ASSERT_TRUE(Widgets::Click("Interface/ReadyMenu/Panel/BtnStart"));
+    const auto* cards = app->Scenes().Find("Interface/Tutorial")->GetComponent<TutorialCards>();
+    for (const auto& [card, key] : {std::pair{"Card1", "TUTORIAL_DROP"}, std::pair{"Card2", "TUTORIAL_COLLECTOR"},
+                                    std::pair{"Card3", "TUTORIAL_SHAKE"}}) {
+        SCOPED_TRACE(card);
+        const std::string path = std::string("Interface/Tutorial/") + card;
+        GameObject* shown = app->Scenes().Find(path);
+        ASSERT_TRUE(app->StepUntil([&] { return shown->activeInHierarchy(); }, 60));
+        EXPECT_EQ(app->Scenes().Find(path + "/Panel/Text")->GetComponent<Text>()->GetText(),
+                  LocalizationManager::Instance()->GetLocalizedValue(key));
+        app->Frame();
+        ASSERT_TRUE(Widgets::Click(path + "/Panel/BtnNext"));
+    }
+    EXPECT_EQ(cards->Showing(), -1);
 }
 
 }  // namespace
