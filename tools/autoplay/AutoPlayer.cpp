@@ -25,9 +25,11 @@
 #include "playfield/DropItem.h"
 #include "playfield/Dropper.h"
 #include "playfield/DropperContainerSet.h"
+#include "playfield/OverflowDetector.h"
 #include "platform/core/Random.h"
 #include "platform/widgets/Widgets.h"
 #include "ui/BouncingFiller.h"
+#include "ui/TutorialCards.h"
 
 namespace vekt {
 
@@ -93,6 +95,12 @@ AutoPlayer::AutoPlayer(AutoplayOptions options, std::ostream& out, std::ostream&
         }
     }
     PreferenceStore::Current().SetInt(kLanguageKey, options_.language);
+    // The first game's cards would stand in every picture and every level's first seconds.
+    if (options_.tutorial) {
+        PreferenceStore::Current().DeleteKey(TutorialCards::kSeenKey);
+    } else {
+        PreferenceStore::Current().SetInt(TutorialCards::kSeenKey, 1);
+    }
 }
 
 AutoPlayer::~AutoPlayer() {
@@ -242,6 +250,10 @@ int AutoPlayer::PlayGame(int game) {
             levelShotDue_ = false;
             SaveShot(Numbered("game", game) + "-" + Numbered("level", levelInGame_) + "-start");
         }
+        if (fullShotDue_) {
+            fullShotDue_ = false;
+            SaveShot(Numbered("game", game) + "-" + Numbered("level", levelInGame_) + "-full");
+        }
         if (manager->LevelPlayed() != levelPlayedSeen_ && !gameOver_) {
             if (!ClickWhenShown(startButton)) {
                 err_ << "vekt-autoplay: the ready menu did not open in game " << game << "\n";
@@ -283,10 +295,26 @@ void AutoPlayer::BeginLevel(RudeRuruManager& manager) {
     levelPlayedSeen_ = manager.LevelPlayed();
     ++levelInGame_;
     levelShotDue_ = true;
+    WatchDetectors(manager);
     // Read before the first drop: the stock then holds the carried-over balls plus the bonus.
     ballStock_ = manager.BallCount() - manager.BallBonus();
     levelStart_ = Time::GameTimeExact();
     if (adPlayer_) adPlayer_->BeginLevel();
+}
+
+// The container counts as full once the items inside reach a door's detector: its picture is taken then.
+void AutoPlayer::WatchDetectors(RudeRuruManager& manager) {
+    fullShotTaken_ = false;
+    DropperContainerSet* set = manager.CurrentDropperContainerSet().Get();
+    if (options_.screenshots.empty() || !set) return;
+    std::vector<OverflowDetector*> detectors;
+    set->gameObject().GetComponentsInChildren(detectors);
+    for (OverflowDetector* detector : detectors) {
+        detector->Overflow.AddListener(*detector, [this] {
+            fullShotDue_ = fullShotDue_ || !fullShotTaken_;
+            fullShotTaken_ = true;
+        });
+    }
 }
 
 // A person picks a size, presses drop the moment the bouncing bar shows it once the lamp shows the dropper
