@@ -113,11 +113,6 @@ void ShakeController::SetRotation(Vector3 tgtRot, float tgtDur) {
     targetRotation = tgtRot;
 }
 
-float ShakeController::MotionLeft() const {
-    if (!isShaking || motionDuration_ <= 0.0f) return isShaking ? 1.0f : 0.0f;
-    return Mathf::Clamp01(1.0f - (Time::TimeSinceLevelLoad() - motionStart_) / motionDuration_);
-}
-
 Routine ShakeController::DelayedSetTargetPosition(Vector3 tgtPos, float delay, float dur) {
     co_await Seconds{delay};
     SetPosition(tgtPos, dur);

@@ -22,7 +22,7 @@ namespace vekt {
 namespace {
 
 /// How far beside the container, in its own widths, balls leaving its doors come down.
-constexpr float kLandingReach = 0.75f;
+constexpr float kLandingReach = 0.25f;
 
 Vector3 Lower(const Vector3& a, const Vector3& b) {
     return {std::min(a.x, b.x), std::min(a.y, b.y), std::min(a.z, b.z)};
@@ -98,20 +98,20 @@ bool TutorialCards::CollectorOnCanvas(const RectTransform& on, CanvasRect& rect)
     const Vector2 screen = Canvas::ScreenSize();
     if (screen.x <= 0 || screen.y <= 0) return false;
 
-    // The collector reaches far beyond the view; the part that matters is its top below and beside the container.
+    // The collector reaches far beyond the view; the part that matters is its top face below and beside the
+    // container, where the balls leaving the doors come in.
     const Bounds taker = Bounds{box->center, box->size * 0.5f}.Transformed(collector->transform().LocalToWorld());
     const Vector3 reach = walls.extents * (1.0f + 2.0f * kLandingReach);
     Vector3 lo = Upper(taker.Min(), walls.center - reach);
     Vector3 hi = Lower(taker.Max(), walls.center + reach);
-    lo.y = taker.Min().y;
-    hi.y = taker.Max().y;
+    lo.y = hi.y = taker.Max().y;
     if (lo.x > hi.x || lo.z > hi.z) return false;
 
     const Vector2 size = canvas->Size();
     Vector2 min{size.x, size.y};
     Vector2 max{0, 0};
-    for (int corner = 0; corner < 8; ++corner) {
-        const Vector3 p{corner & 1 ? hi.x : lo.x, corner & 2 ? hi.y : lo.y, corner & 4 ? hi.z : lo.z};
+    for (int corner = 0; corner < 4; ++corner) {
+        const Vector3 p{corner & 1 ? hi.x : lo.x, hi.y, corner & 2 ? hi.z : lo.z};
         const Vector3 v = camera->WorldToViewportPoint(p, screen.x / screen.y);
         if (v.z <= 0.0f) return false;
         const Vector2 at{v.x * size.x, v.y * size.y};

@@ -6,6 +6,8 @@
 #include "BrannockFixture.h"
 #include "camera/VirtualCameraManager.h"
 #include "game_flow/InputManager.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/render/Bounds.h"
 #include "platform/render/Camera.h"
 #include "platform/storage/PreferenceStore.h"
 #include "platform/widgets/Image.h"
@@ -17,6 +19,12 @@
 
 namespace vekt {
 namespace {
+
+/// The height of the collector's top face, where the balls leaving a container come in.
+float CollectorTop(const DropperContainerSet& set) {
+    const auto* box = set.dropItemCollector->GetComponent<BoxCollider>();
+    return Bounds{box->center, box->size * 0.5f}.Transformed(set.dropItemCollector->transform().LocalToWorld()).Max().y;
+}
 
 class FirstGameCardsTest : public BrannockTest {
 protected:
@@ -94,7 +102,7 @@ TEST_F(FirstGameCardsTest, TheCollectorCardRingsTheCollectorWhereverTheCameraSho
     // Where the balls leaving the doors reach the collector: at its height, right below the container.
     const auto under = [&] {
         const Vector3 c = Set().GetContainer()->transform().position();
-        const Vector3 at{c.x, Set().dropItemCollector->transform().position().y, c.z};
+        const Vector3 at{c.x, CollectorTop(Set()), c.z};
         const Vector3 v = Camera::Main()->WorldToViewportPoint(at, 1280.0f / 720.0f);
         return Vector2{v.x * canvas.x, v.y * canvas.y};
     };
@@ -109,7 +117,7 @@ TEST_F(FirstGameCardsTest, TheCollectorCardRingsTheCollectorWhereverTheCameraSho
     const CanvasRect moved = RectOf("Tutorial/Card2/Mark1");
     EXPECT_GT(std::abs(moved.center().x - first.center().x), 20.0f);
     EXPECT_TRUE(moved.Contains(under()));
-    cameras.SetFOV(cameras.FOV() * 0.6f);
+    cameras.SetFOV(cameras.FOV() * 0.85f);
     app.StepFrames(2);
     const CanvasRect zoomed = RectOf("Tutorial/Card2/Mark1");
     EXPECT_GT(zoomed.width(), moved.width());

@@ -22,8 +22,8 @@ void Autoplay(const std::filesystem::path& folder, int maxLevels, const std::str
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
 }
 
-// A start picture for each level played, one of its container once the balls reach a door's detector, and an
-// end picture for the game, each a full rendered frame.
+// A start picture for each level played, one of its container once full and spilling balls, and an end picture
+// for the game, each a full rendered frame.
 TEST(AutoplayScreenshots, EachLevelStartFullContainerAndTheGameEndAreSavedAsPictures) {
     const std::filesystem::path folder = kFolder / "made-by-it";
     Autoplay(folder, 2);

@@ -12,6 +12,8 @@
 #include "game_flow/RudeRuruManager.h"
 #include "platform/app/Application.h"
 #include "platform/input/VirtualButtons.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/render/Bounds.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/scene/GameObject.h"
@@ -215,14 +217,18 @@ TEST_P(GameScreensTest, TheCollectorCardRingsTheCollectorBelowTheContainer) {
     ExpectCaption(p, "Tutorial/Card2/Panel/Text");
     const DropperContainerSet& set = *manager->CurrentDropperContainerSet();
     const Vector3 container = set.GetContainer()->transform().position();
-    const Vector3 under{container.x, set.dropItemCollector->transform().position().y, container.z};
+    const auto* box = set.dropItemCollector->GetComponent<BoxCollider>();
+    const Bounds collector =
+        Bounds{box->center, box->size * 0.5f}.Transformed(set.dropItemCollector->transform().LocalToWorld());
+    const Vector3 under{container.x, collector.Max().y, container.z};
     const Vector3 v = Camera::Main()->WorldToViewportPoint(
         under, static_cast<float>(p.Width()) / static_cast<float>(p.Height()));
     const CanvasRect ring =
         app->Scenes().Find(kUi + "Tutorial/Card2/Mark1")->GetComponent<RectTransform>()->ScreenRect();
     EXPECT_TRUE(ring.Contains({v.x * static_cast<float>(p.Width()), v.y * static_cast<float>(p.Height())}))
         << shotPath;
-    EXPECT_LT(ring.width(), 0.9f * static_cast<float>(p.Width())) << shotPath;
+    // The collector is far wider than the view; the ring picks out its part below the container.
+    EXPECT_LT(ring.height(), 0.5f * static_cast<float>(p.Height())) << shotPath;
 }
 
 // A level ended with nothing collected ends the game on the results screen, its captions readable.

@@ -24,7 +24,6 @@
 #include "platform/widgets/Widgets.h"
 #include "playfield/Container.h"
 #include "playfield/DropperContainerSet.h"
-#include "playfield/OverflowDetector.h"
 #include "startup/LocalizationManager.h"
 #include "ui/TutorialCards.h"
 
@@ -32,6 +31,8 @@ namespace vekt {
 namespace {
 
 const std::string kUi = "Interface/";
+/// Balls out through the doors by which a container counts as full: one alone may have bounced out early.
+constexpr int kSpilled = 3;
 
 struct Shape {
     const char* name;
@@ -42,7 +43,7 @@ struct Shape {
 void PrintTo(const Shape& s, std::ostream* os) { *os << s.name; }
 
 /// Every level of the game as a player who has seen the first game's cards meets it, chosen from the level
-/// menu: its first frame in play, and the frame in which its balls first reach a door's detector. Only those
+/// menu: its first frame in play, and the frame in which its full container spills balls through its doors. Only those
 /// frames are drawn, so filling a container costs what the game's own frames cost. The pictures go to
 /// screens/levels.
 class LevelScreensTest : public ::testing::TestWithParam<Shape> {
@@ -96,20 +97,16 @@ class LevelScreensTest : public ::testing::TestWithParam<Shape> {
         }
         return false;
     }
-    /// Holds the drop button until a ball reaches one of the level's door detectors; false if none does in
-    /// time.
-    bool FillUntilADetectorTrips(float maxGameSeconds) {
-        bool tripped = false;
-        std::vector<OverflowDetector*> detectors;
-        manager->CurrentDropperContainerSet()->gameObject().GetComponentsInChildren(detectors);
-        for (OverflowDetector* d : detectors) d->Overflow.AddListener(*d, [&tripped] { tripped = true; });
+    /// Holds the drop button until the container is full: its detectors have opened the doors and balls spill
+    /// out. False if they do not in time.
+    bool FillUntilBallsSpill(float maxGameSeconds) {
         const double until = Time::GameTimeExact() + maxGameSeconds;
-        while (!tripped && Time::GameTimeExact() < until) {
+        while (manager->BallsCollected() < kSpilled && Time::GameTimeExact() < until) {
             VirtualButtons::SetHeld("RudeRuru", manager->BallCount() > 0);
             app->Frame();
         }
         VirtualButtons::ReleaseAll();
-        return tripped;
+        return manager->BallsCollected() >= kSpilled;
     }
 
     /// Draws the frame just run, saves it and reads it back.
@@ -162,7 +159,7 @@ TEST_P(LevelScreensTest, EveryLevelAtItsStartAndWithAFullContainer) {
         ASSERT_FALSE(HasFatalFailure());
         const Picture start = Shoot(levels[static_cast<std::size_t>(level)] + "-start");
         ExpectLevelShown(start);
-        ASSERT_TRUE(FillUntilADetectorTrips(120.0f));
+        ASSERT_TRUE(FillUntilBallsSpill(120.0f));
         const Picture full = Shoot(levels[static_cast<std::size_t>(level)] + "-full");
         ExpectLevelShown(full);
         EXPECT_GT(full.Changed(start), 0.01f) << shotPath;

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "platform/app/Application.h"
 #include "platform/scene/GameObject.h"
@@ -46,6 +47,18 @@ protected:
         return menu && menu->GetComponent<MenuSelectLanguage>()->IsShown();
     }
     bool InGame() { return app->Scenes().ActiveSceneName() == "Brannock"; }
+    /// Clicks a button once its menu has had the first frame in which it wires its buttons.
+    bool ClickWhenShown(const std::string& path) {
+        bool seen = false;
+        for (int frame = 0; frame < 120; ++frame) {
+            GameObject* object = app->Scenes().Find(path);
+            const bool shown = object && object->activeInHierarchy();
+            if (shown && seen) return Widgets::Click(path);
+            seen = shown;
+            app->Frame();
+        }
+        return false;
+    }
 
     std::filesystem::path file;
     std::unique_ptr<Application> app;
@@ -92,10 +105,8 @@ TEST_F(StartUpFlowTest, CardsSwitchedOnInPlayAreDrawnInTheirLanguageFromTheFirst
     PreferenceStore::Current().SetInt(LocalizationManager::SCREENLANG, 1);
     Launch();
     ASSERT_TRUE(app->StepUntil([&] { return InGame(); }, 30));
-    app->Frame();
-    ASSERT_TRUE(Widgets::Click("Interface/GameTypeMenu/Panel/BtnSequential"));
-    app->Frame();
-    ASSERT_TRUE(Widgets::Click("Interface/ReadyMenu/Panel/BtnStart"));
+    ASSERT_TRUE(ClickWhenShown("Interface/GameTypeMenu/Panel/BtnSequential"));
+    ASSERT_TRUE(ClickWhenShown("Interface/ReadyMenu/Panel/BtnStart"));
     const auto* cards = app->Scenes().Find("Interface/Tutorial")->GetComponent<TutorialCards>();
     for (const auto& [card, key] : {std::pair{"Card1", "TUTORIAL_DROP"}, std::pair{"Card2", "TUTORIAL_COLLECTOR"},
                                     std::pair{"Card3", "TUTORIAL_SHAKE"}}) {
@@ -105,8 +116,7 @@ TEST_F(StartUpFlowTest, CardsSwitchedOnInPlayAreDrawnInTheirLanguageFromTheFirst
         ASSERT_TRUE(app->StepUntil([&] { return shown->activeInHierarchy(); }, 60));
         EXPECT_EQ(app->Scenes().Find(path + "/Panel/Text")->GetComponent<Text>()->GetText(),
                   LocalizationManager::Instance()->GetLocalizedValue(key));
-        app->Frame();
-        ASSERT_TRUE(Widgets::Click(path + "/Panel/BtnNext"));
+        ASSERT_TRUE(ClickWhenShown(path + "/Panel/BtnNext"));
     }
     EXPECT_EQ(cards->Showing(), -1);
 }

@@ -25,7 +25,6 @@
 #include "playfield/DropItem.h"
 #include "playfield/Dropper.h"
 #include "playfield/DropperContainerSet.h"
-#include "playfield/OverflowDetector.h"
 #include "platform/core/Random.h"
 #include "platform/widgets/Widgets.h"
 #include "ui/BouncingFiller.h"
@@ -46,6 +45,8 @@ constexpr double kStillSeconds = 0.2;
 /// The sizes the player aims at: large balls fill a container up to its doors sooner and roll over sills that
 /// hold small ones back.
 constexpr float kSmallestAim = 0.55f;
+/// Balls out through the doors by which a container counts as full: one alone may have bounced out early.
+constexpr int kSpilledWhenFull = 3;
 
 /// "game03" or "level12": two digits at least, so the files sort in play order.
 std::string Numbered(const char* word, int n) {
@@ -250,8 +251,8 @@ int AutoPlayer::PlayGame(int game) {
             levelShotDue_ = false;
             SaveShot(Numbered("game", game) + "-" + Numbered("level", levelInGame_) + "-start");
         }
-        if (fullShotDue_) {
-            fullShotDue_ = false;
+        if (!fullShotTaken_ && manager->BallsCollected() >= kSpilledWhenFull) {
+            fullShotTaken_ = true;
             SaveShot(Numbered("game", game) + "-" + Numbered("level", levelInGame_) + "-full");
         }
         if (manager->LevelPlayed() != levelPlayedSeen_ && !gameOver_) {
@@ -295,26 +296,11 @@ void AutoPlayer::BeginLevel(RudeRuruManager& manager) {
     levelPlayedSeen_ = manager.LevelPlayed();
     ++levelInGame_;
     levelShotDue_ = true;
-    WatchDetectors(manager);
+    fullShotTaken_ = false;
     // Read before the first drop: the stock then holds the carried-over balls plus the bonus.
     ballStock_ = manager.BallCount() - manager.BallBonus();
     levelStart_ = Time::GameTimeExact();
     if (adPlayer_) adPlayer_->BeginLevel();
-}
-
-// The container counts as full once the items inside reach a door's detector: its picture is taken then.
-void AutoPlayer::WatchDetectors(RudeRuruManager& manager) {
-    fullShotTaken_ = false;
-    DropperContainerSet* set = manager.CurrentDropperContainerSet().Get();
-    if (options_.screenshots.empty() || !set) return;
-    std::vector<OverflowDetector*> detectors;
-    set->gameObject().GetComponentsInChildren(detectors);
-    for (OverflowDetector* detector : detectors) {
-        detector->Overflow.AddListener(*detector, [this] {
-            fullShotDue_ = fullShotDue_ || !fullShotTaken_;
-            fullShotTaken_ = true;
-        });
-    }
 }
 
 // A person picks a size, presses drop the moment the bouncing bar shows it once the lamp shows the dropper

@@ -53,7 +53,6 @@ private:
     void PressButtons(RudeRuruManager& manager);
     void OnLevelFinished(RudeRuruManager& manager, int game);
     void BeginLevel(RudeRuruManager& manager);
-    void WatchDetectors(RudeRuruManager& manager);
     static Progress ProgressOf(const RudeRuruManager& manager);
     /// Whether every item in the installed level is slower than a person would notice.
     static bool ItemsAtRest(const RudeRuruManager& manager);
@@ -72,8 +71,7 @@ private:
     int levelsFinished_ = 0;
     int levelInGame_ = 0;          ///< Ordinal of the level being played in the current game, from 1.
     bool levelShotDue_ = false;    ///< The next frame drawn is the level's first in play.
-    bool fullShotDue_ = false;     ///< A detector of the level has just been reached.
-    bool fullShotTaken_ = false;   ///< The level's full-container picture is taken or due.
+    bool fullShotTaken_ = false;   ///< The level's container has been pictured full, its balls spilling out.
     bool cutShort_ = false;        ///< The game was ended at --max-levels, without a results screen.
     int shotsLost_ = 0;            ///< Pictures that could not be written.
     int levelPlayedSeen_ = 0;
