@@ -39,8 +39,8 @@ public:
     bool MoveDownward(float offset = 2.0f, float duration = 0.2f, float factor = 10.0f);
 
     bool IsShaking() const { return isShaking; }
-    /// Share of the running motion still to run, 1 as it starts and 0 at rest. Inline: the interface reads it and does
-    /// not link the playfield.
+    /// Share of the running motion still to run, 1 as it starts and 0 at rest. Inline: the interface reads it
+    /// and does not link the playfield.
     float MotionLeft() const {
         if (!isShaking || motionDuration_ <= 0.0f) return isShaking ? 1.0f : 0.0f;
         return Mathf::Clamp01(1.0f - (Time::TimeSinceLevelLoad() - motionStart_) / motionDuration_);

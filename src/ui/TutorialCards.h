@@ -39,11 +39,11 @@ public:
     void ShowAgain();
     /// The card showing, or -1.
     int Showing() const { return showing_; }
+
+private:
     /// Where the installed level's collector shows on the canvas: the part that takes in the balls leaving the
     /// container, as the game camera sees it, kept on the canvas. False with no level, camera or canvas.
     static bool CollectorOnCanvas(const RectTransform& on, CanvasRect& rect);
-
-private:
     void Show(int index);
     void LayMarks();
     void Lay(RectTransform& mark, const CanvasRect& over) const;
