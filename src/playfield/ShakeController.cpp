@@ -73,6 +73,8 @@ bool ShakeController::StartMotion(bool rotational, const Segment* segments, int 
     if (isShaking || gameObject().IsPendingDestroy()) return false;
     motionFactor = factor;
     isShaking = true;
+    motionStart_ = Time::TimeSinceLevelLoad();
+    motionDuration_ = duration;
     for (int i = 0; i < count; ++i) {
         const Vector3 target = segments[i].target * amount;
         const float length = segments[i].length * duration;

@@ -2,9 +2,11 @@
 
 #include <cstdint>
 
+#include "platform/core/Mathf.h"
 #include "platform/core/Vector3.h"
 #include "platform/scene/Component.h"
 #include "platform/time/Routine.h"
+#include "platform/time/Time.h"
 
 namespace vekt {
 
@@ -37,6 +39,12 @@ public:
     bool MoveDownward(float offset = 2.0f, float duration = 0.2f, float factor = 10.0f);
 
     bool IsShaking() const { return isShaking; }
+    /// Share of the running motion still to run, 1 as it starts and 0 at rest. Inline: the interface reads it
+    /// and does not link the playfield.
+    float MotionLeft() const {
+        if (!isShaking || motionDuration_ <= 0.0f) return isShaking ? 1.0f : 0.0f;
+        return Mathf::Clamp01(1.0f - (Time::TimeSinceLevelLoad() - motionStart_) / motionDuration_);
+    }
     float MotionFactor() const { return motionFactor; }
     Vector3 TargetPosition() const { return targetPosition; }
     Vector3 TargetRotation() const { return targetRotation; }
@@ -67,6 +75,8 @@ private:
     Vector3 targetPosition{};
     Vector3 targetRotation{};
     bool isShaking = false;
+    float motionStart_ = 0.0f;     ///< Time since the scene was loaded at which the running motion began.
+    float motionDuration_ = 0.0f;  ///< Its length, until the restore step.
 };
 
 }  // namespace vekt

@@ -6,12 +6,18 @@
 
 namespace vekt {
 
-/// Fills the Text widget on its object with the localised text of key, once, before its first frame.
+/// Fills the Text widget on its object with the localised text of key, once, before it is first drawn.
 class LocalizedText : public Component {
   public:
     std::string key;  ///< Empty keeps the widget's text.
 
+    void Awake() override;
     void Start() override;
+
+  private:
+    void Fill();
+
+    bool filled_ = false;
 };
 
 }  // namespace vekt

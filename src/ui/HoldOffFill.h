@@ -11,8 +11,9 @@ namespace vekt {
 class Image;
 
 /// Shows over the drop or shake button how much of its hold-off is left, as a fill that runs out, so that a press
-/// that is refused is seen to be refused. The drop's hold-off is the longer of the input's and the dropper's; both
-/// are read from the game's active input.
+/// that is refused is seen to be refused. The drop's hold-off is the longer of the input's and the dropper's, the
+/// shake's the longer of the input's and the running shake's; the fill stays full while the stock is spent or the
+/// level has no shaker. All is read from the game's active input.
 class HoldOffFill : public Component {
 public:
     enum class Action : std::int32_t { Drop, Shake };

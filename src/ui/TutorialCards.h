@@ -4,6 +4,7 @@
 
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
+#include "platform/widgets/CanvasRect.h"
 
 namespace vekt {
 
@@ -21,11 +22,14 @@ public:
     std::vector<Ref<GameObject>> cards;
     std::vector<Ref<RectTransform>> marks;        ///< Rings, each laid over the target of the same place below.
     std::vector<Ref<RectTransform>> markTargets;
+    /// Rings laid over the level's collector where the game camera shows it, below the container's doors.
+    std::vector<Ref<RectTransform>> collectorMarks;
     Ref<GameObject> pauseButton;                  ///< Play is under way while it shows and nothing covers it.
     float markMargin = 18.0f;                     ///< Canvas units a ring stands out around its target.
 
     void Start() override;
     void Update() override;
+    void LateUpdate() override;
 
     /// The next card, or the end after the last.
     void Next();
@@ -37,8 +41,12 @@ public:
     int Showing() const { return showing_; }
 
 private:
+    /// Where the installed level's collector shows on the canvas: the part that takes in the balls leaving the
+    /// container, as the game camera sees it, kept on the canvas. False with no level, camera or canvas.
+    static bool CollectorOnCanvas(const RectTransform& on, CanvasRect& rect);
     void Show(int index);
     void LayMarks();
+    void Lay(RectTransform& mark, const CanvasRect& over) const;
 
     int showing_ = -1;
 };

@@ -75,20 +75,6 @@ protected:
         const Vector3 at = manager->CurrentDropperContainerSet()->GetContainer()->transform().position();
         return Camera::Main()->WorldToViewportPoint(at, 1280.0f / 720.0f);
     }
-    /// Share of the pixels that differ clearly between two pictures of the same size.
-    static float Changed(const Picture& a, const Picture& b) {
-        int changed = 0, all = 0;
-        for (int y = 0; y < a.Height(); y += 4) {
-            for (int x = 0; x < a.Width(); x += 4) {
-                float p[3], q[3];
-                a.At(x, y, p);
-                b.At(x, y, q);
-                changed += std::fabs(p[0] - q[0]) + std::fabs(p[1] - q[1]) + std::fabs(p[2] - q[2]) > 0.15f;
-                ++all;
-            }
-        }
-        return static_cast<float>(changed) / static_cast<float>(all);
-    }
     void Drag(Vector2 from, Vector2 step, int frames) {
         Input::InjectMouse(from, 0, true);
         app->Frame();
@@ -123,7 +109,7 @@ TEST_F(CameraViewsTest, OrbitedAndZoomedViewsOfTheFirstLevel) {
     EXPECT_NEAR(std::fabs(turned), 90.0f, 5.0f);
     EXPECT_GT(ContainerOnScreen().z, 0.0f);
     const Picture orbited = Shoot("orbited");
-    EXPECT_GT(Changed(start, orbited), 0.05f);
+    EXPECT_GT(orbited.Changed(start), 0.05f);
     Drag({960, 400}, {-20, 0}, 32);
 
     auto inView = [](Vector3 v) { return v.z > 0 && v.x > 0 && v.x < 1 && v.y > 0 && v.y < 1; };
@@ -135,8 +121,8 @@ TEST_F(CameraViewsTest, OrbitedAndZoomedViewsOfTheFirstLevel) {
     EXPECT_GT(cameras->FOV(), 60.0f);
     EXPECT_TRUE(inView(ContainerOnScreen()));
     const Picture out = Shoot("zoomed-out");
-    EXPECT_GT(Changed(start, in), 0.05f);
-    EXPECT_GT(Changed(start, out), 0.05f);
+    EXPECT_GT(in.Changed(start), 0.05f);
+    EXPECT_GT(out.Changed(start), 0.05f);
 }
 
 }  // namespace

@@ -12,6 +12,8 @@
 #include "game_flow/RudeRuruManager.h"
 #include "platform/app/Application.h"
 #include "platform/input/VirtualButtons.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/render/Bounds.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/scene/GameObject.h"
@@ -128,15 +130,11 @@ protected:
         EXPECT_EQ(p.Height(), GetParam().height) << shotPath;
         EXPECT_GT(p.DistinctColours(), 300) << shotPath;
     }
-    /// A caption's box holds both light and dark pixels: glyph strokes on their ground, whichever is the light one.
     void ExpectCaption(const Picture& p, const std::string& path) {
         GameObject* object = app->Scenes().Find(kUi + path);
         ASSERT_NE(object, nullptr) << path;
         const CanvasRect box = object->GetComponent<RectTransform>()->ScreenRect();
-        const float light = p.Share(box, [](const float* rgb) { return Luminance(rgb) > 0.6f; });
-        const float dark = p.Share(box, [](const float* rgb) { return Luminance(rgb) < 0.3f; });
-        EXPECT_GT(light, 0.02f) << path << " in " << shotPath;
-        EXPECT_GT(dark, 0.02f) << path << " in " << shotPath;
+        EXPECT_TRUE(p.ShowsLettering(box)) << path << " in " << shotPath;
     }
 
     std::filesystem::path file;
@@ -206,6 +204,31 @@ TEST_P(GameScreensTest, ALevelInPlayShowsItsContainerBallsAndCounters) {
     set->gameObject().GetComponentsInChildren<DropItem>(balls);
     ASSERT_FALSE(balls.empty());
     for (const DropItem* ball : balls) EXPECT_TRUE(inView(ball->transform().position())) << shotPath;
+}
+
+// The card on the collector rings it below the container, where the game camera shows it in this shape.
+TEST_P(GameScreensTest, TheCollectorCardRingsTheCollectorBelowTheContainer) {
+    StartSequentialGame();
+    ASSERT_TRUE(ClickWhenShown(kUi + "Tutorial/Card1/Panel/BtnNext"));
+    app->StepFrames(2);
+    ASSERT_TRUE(Shown(kUi + "Tutorial/Card2"));
+    const Picture p = Shoot("card-collector");
+    ExpectDrawn(p);
+    ExpectCaption(p, "Tutorial/Card2/Panel/Text");
+    const DropperContainerSet& set = *manager->CurrentDropperContainerSet();
+    const Vector3 container = set.GetContainer()->transform().position();
+    const auto* box = set.dropItemCollector->GetComponent<BoxCollider>();
+    const Bounds collector =
+        Bounds{box->center, box->size * 0.5f}.Transformed(set.dropItemCollector->transform().LocalToWorld());
+    const Vector3 under{container.x, collector.Max().y, container.z};
+    const Vector3 v = Camera::Main()->WorldToViewportPoint(
+        under, static_cast<float>(p.Width()) / static_cast<float>(p.Height()));
+    const CanvasRect ring =
+        app->Scenes().Find(kUi + "Tutorial/Card2/Mark1")->GetComponent<RectTransform>()->ScreenRect();
+    EXPECT_TRUE(ring.Contains({v.x * static_cast<float>(p.Width()), v.y * static_cast<float>(p.Height())}))
+        << shotPath;
+    // The collector is far wider than the view; the ring picks out its part below the container.
+    EXPECT_LT(ring.height(), 0.5f * static_cast<float>(p.Height())) << shotPath;
 }
 
 // A level ended with nothing collected ends the game on the results screen, its captions readable.

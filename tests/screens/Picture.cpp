@@ -1,6 +1,7 @@
 #include "Picture.h"
 
 #include <algorithm>
+#include <cmath>
 #include <unordered_set>
 
 #include "platform/render/PngFile.h"
@@ -48,6 +49,28 @@ float Picture::Share(const CanvasRect& rect, const std::function<bool(const floa
         }
     }
     return total ? static_cast<float>(hits) / static_cast<float>(total) : 0.0f;
+}
+
+bool Picture::ShowsLettering(const CanvasRect& box) const {
+    const auto luminance = [](const float* rgb) { return 0.2126f * rgb[0] + 0.7152f * rgb[1] + 0.0722f * rgb[2]; };
+    const float light = Share(box, [&](const float* rgb) { return luminance(rgb) > 0.6f; });
+    const float dark = Share(box, [&](const float* rgb) { return luminance(rgb) < 0.3f; });
+    return light > 0.02f && dark > 0.02f;
+}
+
+float Picture::Changed(const Picture& other) const {
+    int changed = 0;
+    int all = 0;
+    for (int y = 0; y < height_; y += 4) {
+        for (int x = 0; x < width_; x += 4) {
+            float p[3], q[3];
+            At(x, y, p);
+            other.At(x, y, q);
+            changed += std::abs(p[0] - q[0]) + std::abs(p[1] - q[1]) + std::abs(p[2] - q[2]) > 0.15f;
+            ++all;
+        }
+    }
+    return all ? static_cast<float>(changed) / static_cast<float>(all) : 0.0f;
 }
 
 }  // namespace vekt

@@ -25,6 +25,13 @@ public:
     /// Share of the pixels inside a rectangle (screen pixels) for which pred holds on red, green and blue.
     float Share(const CanvasRect& rect, const std::function<bool(const float*)>& pred) const;
 
+    /// Whether a caption's box holds both light and dark pixels: glyph strokes on their ground, whichever is the
+    /// light one.
+    bool ShowsLettering(const CanvasRect& box) const;
+    /// Share of the pixels, sampled every fourth row and column, that differ clearly from another picture of the
+    /// same size.
+    float Changed(const Picture& other) const;
+
 private:
     int width_ = 0;
     int height_ = 0;

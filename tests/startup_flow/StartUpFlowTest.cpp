@@ -2,14 +2,17 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "platform/app/Application.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/storage/PreferenceStore.h"
+#include "platform/widgets/Text.h"
 #include "platform/widgets/Widgets.h"
 #include "startup/LocalizationManager.h"
 #include "startup/MenuSelectLanguage.h"
+#include "ui/TutorialCards.h"
 #include "support/ProcessFolder.h"
 
 namespace vekt {
@@ -44,6 +47,18 @@ protected:
         return menu && menu->GetComponent<MenuSelectLanguage>()->IsShown();
     }
     bool InGame() { return app->Scenes().ActiveSceneName() == "Brannock"; }
+    /// Clicks a button once its menu has had the first frame in which it wires its buttons.
+    bool ClickWhenShown(const std::string& path) {
+        bool seen = false;
+        for (int frame = 0; frame < 120; ++frame) {
+            GameObject* object = app->Scenes().Find(path);
+            const bool shown = object && object->activeInHierarchy();
+            if (shown && seen) return Widgets::Click(path);
+            seen = shown;
+            app->Frame();
+        }
+        return false;
+    }
 
     std::filesystem::path file;
     std::unique_ptr<Application> app;
@@ -82,6 +97,28 @@ TEST_F(StartUpFlowTest, ALaterRunSkipsTheMenuAndAnIndexOutOfRangeAsksAgain) {
     Launch();
     app->StepFrames(3);
     EXPECT_TRUE(LanguageMenuShown());
+}
+
+// The first game's cards come up during play; the frame that first draws each one already shows its language.
+TEST_F(StartUpFlowTest, CardsSwitchedOnInPlayAreDrawnInTheirLanguageFromTheFirstFrame) {
+    Launch();
+    PreferenceStore::Current().SetInt(LocalizationManager::SCREENLANG, 1);
+    Launch();
+    ASSERT_TRUE(app->StepUntil([&] { return InGame(); }, 30));
+    ASSERT_TRUE(ClickWhenShown("Interface/GameTypeMenu/Panel/BtnSequential"));
+    ASSERT_TRUE(ClickWhenShown("Interface/ReadyMenu/Panel/BtnStart"));
+    const auto* cards = app->Scenes().Find("Interface/Tutorial")->GetComponent<TutorialCards>();
+    for (const auto& [card, key] : {std::pair{"Card1", "TUTORIAL_DROP"}, std::pair{"Card2", "TUTORIAL_COLLECTOR"},
+                                    std::pair{"Card3", "TUTORIAL_SHAKE"}}) {
+        SCOPED_TRACE(card);
+        const std::string path = std::string("Interface/Tutorial/") + card;
+        GameObject* shown = app->Scenes().Find(path);
+        ASSERT_TRUE(app->StepUntil([&] { return shown->activeInHierarchy(); }, 60));
+        EXPECT_EQ(app->Scenes().Find(path + "/Panel/Text")->GetComponent<Text>()->GetText(),
+                  LocalizationManager::Instance()->GetLocalizedValue(key));
+        ASSERT_TRUE(ClickWhenShown(path + "/Panel/BtnNext"));
+    }
+    EXPECT_EQ(cards->Showing(), -1);
 }
 
 }  // namespace

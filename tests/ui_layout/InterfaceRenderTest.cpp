@@ -11,6 +11,7 @@
 #include "InterfaceLab.h"
 #include "platform/render/PngFile.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/storage/PreferenceStore.h"
 #include "platform/widgets/RectTransform.h"
 #include "startup/LocalizationManager.h"
 #include "support/ProcessFolder.h"
@@ -133,12 +134,16 @@ TEST_P(InterfaceShapesRenderTest, CountersAndPauseMenuCaptionsAreDrawnInTheirBox
     const Layout& l = GetParam();
     InterfaceLab lab(LabOptions(l.width, l.height, true));
     ASSERT_NE(lab.app.Renderer(), nullptr) << "no offscreen window";
+    // A player who has seen the first game's cards, so the pictures show the interface alone.
+    PreferenceStore::Current().SetInt(TutorialCards::kSeenKey, 1);
     lab.Load();
     LocalizationManager* table = LocalizationManager::Instance();
     ASSERT_NE(table, nullptr);
     table->SetLanuageIndex(l.language);
     table->LoadLocalizedText(files[static_cast<std::size_t>(l.language)]);
     ASSERT_TRUE(table->GetIsReady());
+    // The counters clear themselves as they start, so the figures go in after the first frame.
+    lab.app.Frame();
     auto& counters = lab.Get<MenuCounters>("Counters");
     counters.SetAccumulatedBalls(1234);
     counters.SetBallsDropped(12);

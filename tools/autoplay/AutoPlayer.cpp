@@ -28,6 +28,7 @@
 #include "platform/core/Random.h"
 #include "platform/widgets/Widgets.h"
 #include "ui/BouncingFiller.h"
+#include "ui/TutorialCards.h"
 
 namespace vekt {
 
@@ -44,6 +45,8 @@ constexpr double kStillSeconds = 0.2;
 /// The sizes the player aims at: large balls fill a container up to its doors sooner and roll over sills that
 /// hold small ones back.
 constexpr float kSmallestAim = 0.55f;
+/// Balls out through the doors by which a container counts as full: one alone may have bounced out early.
+constexpr int kSpilledWhenFull = 3;
 
 /// "game03" or "level12": two digits at least, so the files sort in play order.
 std::string Numbered(const char* word, int n) {
@@ -93,6 +96,12 @@ AutoPlayer::AutoPlayer(AutoplayOptions options, std::ostream& out, std::ostream&
         }
     }
     PreferenceStore::Current().SetInt(kLanguageKey, options_.language);
+    // The first game's cards would stand in every picture and every level's first seconds.
+    if (options_.tutorial) {
+        PreferenceStore::Current().DeleteKey(TutorialCards::kSeenKey);
+    } else {
+        PreferenceStore::Current().SetInt(TutorialCards::kSeenKey, 1);
+    }
 }
 
 AutoPlayer::~AutoPlayer() {
@@ -242,6 +251,10 @@ int AutoPlayer::PlayGame(int game) {
             levelShotDue_ = false;
             SaveShot(Numbered("game", game) + "-" + Numbered("level", levelInGame_) + "-start");
         }
+        if (!fullShotTaken_ && manager->BallsCollected() >= kSpilledWhenFull) {
+            fullShotTaken_ = true;
+            SaveShot(Numbered("game", game) + "-" + Numbered("level", levelInGame_) + "-full");
+        }
         if (manager->LevelPlayed() != levelPlayedSeen_ && !gameOver_) {
             if (!ClickWhenShown(startButton)) {
                 err_ << "vekt-autoplay: the ready menu did not open in game " << game << "\n";
@@ -283,6 +296,7 @@ void AutoPlayer::BeginLevel(RudeRuruManager& manager) {
     levelPlayedSeen_ = manager.LevelPlayed();
     ++levelInGame_;
     levelShotDue_ = true;
+    fullShotTaken_ = false;
     // Read before the first drop: the stock then holds the carried-over balls plus the bonus.
     ballStock_ = manager.BallCount() - manager.BallBonus();
     levelStart_ = Time::GameTimeExact();

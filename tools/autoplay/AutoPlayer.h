@@ -71,6 +71,7 @@ private:
     int levelsFinished_ = 0;
     int levelInGame_ = 0;          ///< Ordinal of the level being played in the current game, from 1.
     bool levelShotDue_ = false;    ///< The next frame drawn is the level's first in play.
+    bool fullShotTaken_ = false;   ///< The level's container has been pictured full, its balls spilling out.
     bool cutShort_ = false;        ///< The game was ended at --max-levels, without a results screen.
     int shotsLost_ = 0;            ///< Pictures that could not be written.
     int levelPlayedSeen_ = 0;

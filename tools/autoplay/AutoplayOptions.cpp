@@ -30,7 +30,7 @@ bool ReadSize(std::string_view text, int& width, int& height) {
 const char* AutoplayOptions::Usage() {
     return "usage: vekt-autoplay [--games N] [--seed S] [--game-type sequential|randomized|single] [--level K]\n"
            "                     [--max-levels M] [--language en|zh|jp] [--screenshots DIR] [--size WxH]\n"
-           "                     [--audio FILE.wav] [--bonus] [--store FILE]";
+           "                     [--audio FILE.wav] [--bonus] [--tutorial] [--store FILE]";
 }
 
 std::optional<AutoplayOptions> AutoplayOptions::Parse(int argc, char** argv, std::string* error) {
@@ -39,6 +39,10 @@ std::optional<AutoplayOptions> AutoplayOptions::Parse(int argc, char** argv, std
         const std::string_view name = argv[i];
         if (name == "--bonus") {
             o.bonus = true;
+            continue;
+        }
+        if (name == "--tutorial") {
+            o.tutorial = true;
             continue;
         }
         if (i + 1 >= argc) {

@@ -17,7 +17,8 @@ struct AutoplayOptions {
     int level = 0;        ///< First level of a single-selection game.
     int maxLevels = 50;   ///< A game still going after this many levels is ended.
     int language = 0;     ///< 0 English, 1 Chinese, 2 Japanese.
-    /// Where the pictures of each level's start and each game's end go; empty: none, and no window is opened.
+    /// Where the pictures of each level's start, of its container once full (balls spill through the doors) and of
+    /// each game's end go; empty: none, and no window is opened.
     std::filesystem::path screenshots;
     /// Where what a player would hear (music and effects, as the device mixes them) is recorded as WAV; empty: none.
     std::filesystem::path audio;
@@ -27,6 +28,8 @@ struct AutoplayOptions {
     int height = 960;
     /// Ask for bonuses through the dialog and its rewarded advertisement, and print a line per advertisement.
     bool bonus = false;
+    /// Play as on a first run, with the first game's cards; by default the player has seen them.
+    bool tutorial = false;
 
     /// Reads the command line; nullopt with a message in *error on a bad one.
     static std::optional<AutoplayOptions> Parse(int argc, char** argv, std::string* error);

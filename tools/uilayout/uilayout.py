@@ -441,17 +441,19 @@ def pause_menu():
 
 # ---------------------------------------------------------------- first game
 
-# Each card: its caption, where its panel hangs, and the widgets its rings are laid over.
+# Each card: its caption, where its panel hangs, and the widgets its rings are laid over; COLLECTOR rings the
+# level's collector in the 3D view instead of a widget.
+COLLECTOR = "collector"
 TUTORIAL_CARDS = [
     ("TUTORIAL_DROP", "low", ["Controls/SizeBar", "Controls/DropButton"]),
-    ("TUTORIAL_COLLECTOR", "high", ["Counters/Grid/BallsCollected"]),
+    ("TUTORIAL_COLLECTOR", "high", [COLLECTOR]),
     ("TUTORIAL_SHAKE", "low", ["Controls/ShakeButton"]),
 ]
 
 
 def tutorial():
     """Three cards over the playfield, one at a time; play goes on around a card's panel."""
-    cards, marks, targets = [], [], []
+    cards, marks, targets, collector_marks = [], [], [], []
     for i, (key, where, aims) in enumerate(TUTORIAL_CARDS):
         name = "Card%d" % (i + 1)
         # Low cards clear the drop and shake buttons, high ones the counters, in both screen shapes.
@@ -462,8 +464,11 @@ def tutorial():
         for k, aim in enumerate(aims):
             ring = "Mark%d" % (k + 1)
             rings.append(obj(ring, [rt((0, 0), pivot=(0.5, 0.5)), image("countdown_ring", raycast=False)]))
-            marks.append("Tutorial/%s/%s" % (name, ring))
-            targets.append(aim)
+            if aim == COLLECTOR:
+                collector_marks.append("Tutorial/%s/%s" % (name, ring))
+            else:
+                marks.append("Tutorial/%s/%s" % (name, ring))
+                targets.append(aim)
         panel_kids = [
             obj("Text", captioned(stretch(left=40, right=40, top=30, bottom=130), key, 40)),
             wide_button("BtnSkip", top(-170, 240, 300, 100), "TUTORIAL_SKIP",
@@ -474,7 +479,8 @@ def tutorial():
         cards.append(obj(name, [stretch()],
                          rings + [obj("Panel", [rect, image("panel_dialog")], panel_kids)], active=False))
     comp = {"type": "TutorialCards", "cards": ["Tutorial/Card%d" % (i + 1) for i in range(len(TUTORIAL_CARDS))],
-            "marks": marks, "markTargets": targets, "pauseButton": "Controls/PauseButton"}
+            "marks": marks, "markTargets": targets, "collectorMarks": collector_marks,
+            "pauseButton": "Controls/PauseButton"}
     return obj("Tutorial", [stretch(), comp], cards)
 
 
