@@ -58,11 +58,16 @@ void LayoutTree(GameObject& object, bool isRoot, const CanvasRect& area) {
     for (const auto& child : object.children()) LayoutTree(*child, false, inner);
 }
 
+// Every raycast walks this too. Short of the next canvas down, a graphic's nearest canvas is the active one the
+// walk began at, so a graphic with a rectangle is drawn when it is enabled, without searching for its canvas.
 void VisitGraphics(const GameObject& object, bool isRoot, const std::function<void(Graphic&)>& fn) {
     if (!object.activeInHierarchy()) return;
     if (!isRoot && object.GetComponent<Canvas>()) return;
     for (const auto& c : object.components()) {
-        if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->IsDrawn()) fn(*g);
+        const Component& component = *c;
+        // Most widgets' first component, and never a graphic: a look at its type costs less than a cast.
+        if (typeid(component) == typeid(RectTransform)) continue;
+        if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->enabled && g->rectTransform()) fn(*g);
     }
     for (const auto& child : object.children()) VisitGraphics(*child, false, fn);
 }
