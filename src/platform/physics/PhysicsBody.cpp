@@ -115,6 +115,8 @@ void PhysicsBody::Build(const std::vector<Part>& newParts, const btTransform& po
     object_->setWorldTransform(pose);
     object_->setInterpolationWorldTransform(pose);
     object_->setUserPointer(this);
+    // The contact reports look at every touching pair each step; the id beside the pointer spares a visit here.
+    object_->setUserIndex(id);
     if (kind == Kind::Dynamic) {
         const float extent = SmallestExtent();
         Rigid()->setCcdMotionThreshold(extent * kPhysicsSettings.ccdMotionFraction);
