@@ -70,6 +70,9 @@ void BM_PhysicsGame(benchmark::State& state) {
     for (auto _ : state) {
         GameBox game(Balls(state));
         BareBox raw(Balls(state), BareBox::Settings::Game);
+        // The game's bodies enter its world in its first step, the twin's when it is built: neither is timed.
+        game.Step({});
+        raw.Step({});
         Tally g, r;
         for (int i = 0; i < kMeasuredSteps; ++i) {
             r.Step(raw, {});

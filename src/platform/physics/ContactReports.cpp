@@ -20,6 +20,8 @@ namespace {
 // at rest does not begin again with every small bounce of its contact.
 constexpr btScalar kTouchDistance = 0.001f;
 
+constexpr int kLookAhead = 8;  // manifolds
+
 btVector3 VelocityAt(const PhysicsBody& body, const btVector3& point) {
     const btRigidBody* rigid = body.Rigid();
     if (!rigid) return {0, 0, 0};
@@ -35,18 +37,29 @@ void ContactReports::Gather(btCollisionDispatcher& dispatcher) {
     now_.clear();
     begunNow_.clear();
     const int count = dispatcher.getNumManifolds();
+    btPersistentManifold* const* manifolds = dispatcher.getInternalManifoldPointer();
     for (int i = 0; i < count; ++i) {
-        const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
+        // Each manifold, and the two bodies it holds, is a miss of its own: ask for them a few ahead. Bullet keeps
+        // a manifold's bodies and count of points beside its public companion ids, past its points.
+        if (i + kLookAhead < count) __builtin_prefetch(&manifolds[i + kLookAhead]->m_companionIdA);
+        if (i + kLookAhead / 2 < count) {
+            const btPersistentManifold& ahead = *manifolds[i + kLookAhead / 2];
+            __builtin_prefetch(ahead.getBody0());
+            __builtin_prefetch(ahead.getBody1());
+        }
+        const btPersistentManifold& manifold = *manifolds[i];
         const int points = manifold.getNumContacts();
         if (points == 0) continue;
-        const auto* a = static_cast<const PhysicsBody*>(manifold.getBody0()->getUserPointer());
-        const auto* b = static_cast<const PhysicsBody*>(manifold.getBody1()->getUserPointer());
-        if (!a || !b) continue;
-        const PairKey key = std::minmax(a->id, b->id);
+        const int idA = manifold.getBody0()->getUserIndex();
+        const int idB = manifold.getBody1()->getUserIndex();
+        if (idA <= 0 || idB <= 0) continue;
+        const PairKey key = std::minmax(idA, idB);
         if (std::binary_search(touching_.begin(), touching_.end(), key)) {
             now_.push_back(key);
             continue;
         }
+        const auto* a = static_cast<const PhysicsBody*>(manifold.getBody0()->getUserPointer());
+        const auto* b = static_cast<const PhysicsBody*>(manifold.getBody1()->getUserPointer());
         // A compound meets another body through one manifold per child; the first close one begins the pair.
         if (std::find(begunNow_.begin(), begunNow_.end(), key) != begunNow_.end()) continue;
         bool close = false;

@@ -41,9 +41,8 @@ PhysicsBody::PhysicsBody(int id_, Kind kind_, const void* key_) : id(id_), kind(
 
 PhysicsBody::~PhysicsBody() = default;
 
-std::vector<PhysicsBody::Part> PhysicsBody::MeasureParts() const {
-    std::vector<Part> out;
-    out.reserve(entries.size());
+void PhysicsBody::MeasureParts(std::vector<Part>& out) const {
+    out.clear();
     const Transform& root = object->transform();
     const Vector3 rootPosition = root.position();
     const Quaternion rootInverse = root.rotation().Inverse();
@@ -70,11 +69,10 @@ std::vector<PhysicsBody::Part> PhysicsBody::MeasureParts() const {
         }
         out.push_back(part);
     }
-    return out;
 }
 
-void PhysicsBody::Build(std::vector<Part> newParts, const btTransform& pose) {
-    parts = std::move(newParts);
+void PhysicsBody::Build(const std::vector<Part>& newParts, const btTransform& pose) {
+    parts = newParts;
     object_.reset();
     compound_.reset();
     shapes_.clear();
@@ -117,6 +115,8 @@ void PhysicsBody::Build(std::vector<Part> newParts, const btTransform& pose) {
     object_->setWorldTransform(pose);
     object_->setInterpolationWorldTransform(pose);
     object_->setUserPointer(this);
+    // The contact reports look at every touching pair each step; the id beside the pointer spares a visit here.
+    object_->setUserIndex(id);
     if (kind == Kind::Dynamic) {
         const float extent = SmallestExtent();
         Rigid()->setCcdMotionThreshold(extent * kPhysicsSettings.ccdMotionFraction);

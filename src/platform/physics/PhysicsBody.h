@@ -82,10 +82,10 @@ public:
     btVector3 linearBeforeStep{0, 0, 0};
     btVector3 angularBeforeStep{0, 0, 0};
 
-    /// The parts of the current colliders, measured from the transforms.
-    std::vector<Part> MeasureParts() const;
+    /// The parts of the current colliders, measured from the transforms, into a list whose room is kept.
+    void MeasureParts(std::vector<Part>& out) const;
     /// Makes the Bullet object for the parts at the given pose; the world takes the old one out first.
-    void Build(std::vector<Part> newParts, const btTransform& pose);
+    void Build(const std::vector<Part>& newParts, const btTransform& pose);
     /// Copies the colliders' materials into the shapes.
     void RefreshSurfaces();
     /// The collider behind a contact's child index.

@@ -69,6 +69,7 @@ struct PhysicsWorld::Impl {
     std::unordered_map<const void*, PhysicsBody*> bodyOf;
     std::unordered_map<const GameObject*, const PhysicsBody*> dynamicRoots;
     ContactReports reports;
+    std::vector<PhysicsBody::Part> measuredParts;  ///< Room for measuring a moved body, kept between steps.
     bool topologyDirty = true;
     double accumulator = 0.0;
     double clock = 0.0;        ///< Game clock as the world has been told it.
@@ -204,9 +205,9 @@ void PhysicsWorld::Impl::SyncBody(PhysicsBody& body, const Vector3& gravity) {
         const Vector3 position = t.position();
         const Quaternion rotation = t.rotation();
         const btTransform pose = ToBt(position, rotation);
-        auto parts = body.MeasureParts();
+        body.MeasureParts(measuredParts);
         const bool fresh = !body.inWorld;
-        if (fresh || parts != body.parts) {
+        if (fresh || measuredParts != body.parts) {
             btTransform at = pose;
             btVector3 linear(0, 0, 0), angular(0, 0, 0);
             if (!fresh) {
@@ -217,7 +218,7 @@ void PhysicsWorld::Impl::SyncBody(PhysicsBody& body, const Vector3& gravity) {
                 }
             }
             RemoveFromWorld(body);
-            body.Build(std::move(parts), at);
+            body.Build(measuredParts, at);
             if (body.kind == Kind::Dynamic) {
                 body.ApplyMass(std::max(std::fabs(body.rigidbody->mass), kMinMass));
                 body.Rigid()->setLinearVelocity(fresh ? ToBt(body.rigidbody->Velocity()) : linear);

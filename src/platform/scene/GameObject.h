@@ -2,7 +2,9 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/scene/Object.h"
@@ -47,7 +49,13 @@ public:
     template <class T>
     T* GetComponent() const {
         for (const auto& c : components_) {
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !IsComponentDestroyed(*c)) return t;
+            if constexpr (std::is_final_v<T>) {
+                // Of a final type only the exact type matches, and comparing it costs far less than a cast.
+                const Component& component = *c;
+                if (typeid(component) == typeid(T) && !IsComponentDestroyed(*c)) return static_cast<T*>(c.get());
+            } else if (auto* t = dynamic_cast<T*>(c.get()); t && !IsComponentDestroyed(*c)) {
+                return t;
+            }
         }
         return nullptr;
     }

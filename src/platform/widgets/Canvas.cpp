@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <typeinfo>
+#include <utility>
+#include <vector>
 
 #include "platform/device/Screen.h"
 #include "platform/scene/ComponentRegistry.h"
@@ -58,11 +60,28 @@ void LayoutTree(GameObject& object, bool isRoot, const CanvasRect& area) {
     for (const auto& child : object.children()) LayoutTree(*child, false, inner);
 }
 
+// Whether components of one exact type are graphics: found by a cast once per type, then by the type's address,
+// since every raycast asks it of every component under the canvases.
+bool IsGraphicType(const Component& component) {
+    static std::vector<std::pair<const std::type_info*, bool>> known;
+    const std::type_info* type = &typeid(component);
+    for (const auto& [seen, graphic] : known) {
+        if (seen == type) return graphic;
+    }
+    const bool graphic = dynamic_cast<const Graphic*>(&component) != nullptr;
+    known.emplace_back(type, graphic);
+    return graphic;
+}
+
+// Short of the next canvas down, a graphic's nearest canvas is the active one the walk began at, so a graphic
+// with a rectangle is drawn when it is enabled, without searching for its canvas.
 void VisitGraphics(const GameObject& object, bool isRoot, const std::function<void(Graphic&)>& fn) {
     if (!object.activeInHierarchy()) return;
     if (!isRoot && object.GetComponent<Canvas>()) return;
     for (const auto& c : object.components()) {
-        if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->IsDrawn()) fn(*g);
+        if (!IsGraphicType(*c)) continue;
+        auto* g = static_cast<Graphic*>(c.get());
+        if (g->enabled && g->rectTransform()) fn(*g);
     }
     for (const auto& child : object.children()) VisitGraphics(*child, false, fn);
 }

@@ -94,13 +94,18 @@ void SetFocus(Selectable* s) {
 
 /// Moves the focus with the d-pad; answers whether A went to the focused widget this frame.
 bool UpdateFocus() {
-    const std::vector<Selectable*> reachable = Reachable();
-    Selectable* focused = Focus().Get();
-    if (focused && std::find(reachable.begin(), reachable.end(), focused) == reachable.end()) focused = nullptr;
     constexpr std::pair<GamepadButton, Vector2> kMoves[] = {{GamepadButton::DPadUp, {0, 1}},
                                                             {GamepadButton::DPadDown, {0, -1}},
                                                             {GamepadButton::DPadLeft, {-1, 0}},
                                                             {GamepadButton::DPadRight, {1, 0}}};
+    // Finding what is reachable looks under every widget for what covers it: with nothing focused and no move
+    // asked for, nothing could change.
+    const bool moves = std::any_of(std::begin(kMoves), std::end(kMoves),
+                                   [](const auto& move) { return Input::GetGamepadButtonDown(move.first); });
+    if (!Focus().Get() && !moves) return false;
+    const std::vector<Selectable*> reachable = Reachable();
+    Selectable* focused = Focus().Get();
+    if (focused && std::find(reachable.begin(), reachable.end(), focused) == reachable.end()) focused = nullptr;
     for (const auto& [button, direction] : kMoves) {
         if (Input::GetGamepadButtonDown(button)) focused = Next(reachable, focused, direction);
     }
