@@ -9,6 +9,7 @@
 #include "platform/render/Mesh.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Shaders.h"
+#include "platform/render/SurfaceTerms.h"
 
 namespace vekt {
 
@@ -75,10 +76,10 @@ bool SceneRenderer::Create(bool es) {
         return false;
     }
     for (auto [program, slots] : {std::pair{&lit_, &litSlots_}, std::pair{&litTextured_, &litTexturedSlots_},
-                                  std::pair{&litTiled_, &litTiledSlots_}, std::pair{&glass_, &glassSlots_},
-                                  std::pair{&sphere_, &sphereSlots_}}) {
-        *slots = {program->Uniform("uColor"),     program->Uniform("uEmission"), program->Uniform("uMetallic"),
-                  program->Uniform("uShininess"), program->Uniform("uSpecular")};
+                                  std::pair{&litTiled_, &litTiledSlots_}, std::pair{&glass_, &glassSlots_}}) {
+        *slots = {program->Uniform("uColor"), program->Uniform("uEmission"), program->Uniform("uTerms")};
+    }
+    for (GlProgram* program : {&lit_, &litTextured_, &litTiled_, &glass_, &sphere_}) {
         program->Use();
         glUniform1i(program->Uniform("uTexture"), 0);
         glUniform1i(program->Uniform("uShadowMap"), 1);
@@ -125,17 +126,10 @@ void SceneRenderer::UploadInstances(const DrawList& list) {
 }
 
 void SceneRenderer::SetMaterial(const MaterialSlots& slots, const Material* material) {
-    static const Material plain;
-    const Material& m = material ? *material : plain;
-    const Color color = Linear(m.color);
-    glUniform4f(slots.color, color.r, color.g, color.b, m.color.a);
-    SetColor(slots.emission, Linear(m.emission));
-    // Smooth surfaces get a small bright highlight, rough ones a wide dim one (energy kept roughly even).
-    const float gloss = 1.0f - std::clamp(m.roughness, 0.0f, 1.0f);
-    const float power = std::exp2(10.0f * gloss + 1.0f);
-    glUniform1f(slots.shininess, power);
-    glUniform1f(slots.specular, (power + 2.0f) / 8.0f * (0.04f + 0.96f * m.metallic) * gloss);
-    glUniform1f(slots.metallic, m.metallic);
+    const SurfaceTerms s = SurfaceTerms::Of(material);
+    glUniform4fv(slots.color, 1, s.color);
+    glUniform3fv(slots.emission, 1, s.emission);
+    glUniform3f(slots.terms, s.shininess, s.specular, s.metallic);
 }
 
 bool SceneRenderer::BindTexture(const Material* material) {
@@ -170,9 +164,8 @@ void SceneRenderer::DrawBatches(const std::vector<DrawBatch>& batches, Pass pass
                 glEnable(GL_CULL_FACE);
             }
         }
-        if (pass == Pass::Lit) {
-            const MaterialSlots& slots = batch.sphere ? sphereSlots_
-                                         : textured   ? litTexturedSlots_
+        if (pass == Pass::Lit && !batch.sphere) {
+            const MaterialSlots& slots = textured     ? litTexturedSlots_
                                          : tiled      ? litTiledSlots_
                                          : glass      ? glassSlots_
                                                       : litSlots_;

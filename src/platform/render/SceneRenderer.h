@@ -46,7 +46,7 @@ public:
 private:
     /// Where a lit program takes a material.
     struct MaterialSlots {
-        GLint color, emission, metallic, shininess, specular;
+        GLint color, emission, terms;
     };
     enum class Pass { Shadow, Lit };
 
@@ -69,7 +69,6 @@ private:
     MaterialSlots litTexturedSlots_{};
     MaterialSlots litTiledSlots_{};
     MaterialSlots glassSlots_{};
-    MaterialSlots sphereSlots_{};
     std::unique_ptr<ShadowMap> shadow_;
     MeshBuffers meshes_;
     TextureCache textures_;

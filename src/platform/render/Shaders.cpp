@@ -38,11 +38,6 @@ void main() {
 )";
 
 const char* const kShading = R"(
-uniform vec4 uColor;
-uniform vec3 uEmission;
-uniform float uMetallic;
-uniform float uShininess;
-uniform float uSpecular;
 uniform float uUseShadow;
 uniform sampler2DShadow uShadowMap;
 uniform vec2 uShadowTexelUv;
@@ -79,18 +74,19 @@ vec3 Display(vec3 c) {
     return sqrt(clamp(t, 0.0, 1.0));
 }
 
-// toEye is the unit vector from the surface to the eye, distance how far the eye is; base is linear.
-vec4 Shade(vec3 toEye, float distance, vec3 lightPoint, vec3 n, vec4 base) {
+// toEye is the unit vector from the surface to the eye, distance how far the eye is; base and emission are
+// linear; terms holds the highlight's power, its strength and how metallic the surface is.
+vec4 Shade(vec3 toEye, float distance, vec3 lightPoint, vec3 n, vec4 base, vec3 emission, vec3 terms) {
     float facing = dot(n, uToLight);
     float diffuse = max(facing, 0.0);
     float light = diffuse > 0.0 ? diffuse * Lit(lightPoint, facing) : 0.0;
     // Sky light from above, the ground's bounce from below; both near grey, so a surface keeps its own colour.
     vec3 ambient = mix(uHemisphereGround, uHemisphereSky, n.y * 0.5 + 0.5);
     vec3 halfway = normalize(uToLight + toEye);
-    float spec = pow(max(dot(n, halfway), 0.0), uShininess) * uSpecular;
-    vec3 specTint = mix(vec3(1.0), base.rgb, uMetallic);
-    vec3 albedo = base.rgb * (1.0 - uMetallic * 0.8);
-    vec3 color = albedo * (ambient + uLightColor * light) + specTint * uLightColor * spec * light + uEmission;
+    float spec = pow(max(dot(n, halfway), 0.0), terms.x) * terms.y;
+    vec3 specTint = mix(vec3(1.0), base.rgb, terms.z);
+    vec3 albedo = base.rgb * (1.0 - terms.z * 0.8);
+    vec3 color = albedo * (ambient + uLightColor * light) + specTint * uLightColor * spec * light + emission;
     // Far surfaces fade into the horizon, which is what gives the ground its distance.
     float fog = distance * uFogDensity / (1.0 + distance * uFogDensity);
     return vec4(mix(Display(color), uHorizon, fog * fog), base.a);
@@ -102,6 +98,9 @@ in vec3 vWorld;
 in vec3 vLight;
 in vec3 vNormal;
 in vec2 vUv;
+uniform vec4 uColor;
+uniform vec3 uEmission;
+uniform vec3 uTerms;
 uniform vec3 uCameraPosition;
 uniform sampler2D uTexture;
 uniform float uPatternScale;
@@ -146,12 +145,15 @@ void main() {
     base.rgb = mix(base.rgb, vec3(0.9, 0.96, 1.0), line * 0.7);
     base.a = max(base.a, line * 0.85);
 #endif
-    fragColor = Shade(toEye, distance, vLight, n, base);
+    fragColor = Shade(toEye, distance, vLight, n, base, uEmission, uTerms);
 }
 )";
 
 const char* const kSphereVertex = R"(
 layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec4 aColor;
+layout(location = 2) in vec3 aEmission;
+layout(location = 4) in vec3 aTerms;
 layout(location = 3) in vec4 aModel0;
 layout(location = 4) in vec4 aModel1;
 layout(location = 5) in vec4 aModel2;
@@ -161,12 +163,18 @@ uniform mat4 uProjection;
 out vec3 vEye;
 flat out vec3 vCenter;
 flat out float vRadius;
+flat out vec4 vColor;
+flat out vec3 vEmission;
+flat out vec3 vTerms;
 void main() {
     vec3 center = (uView * aModel3).xyz;
     float r = 0.5 * length(aModel0.xyz);
     float d = length(center);
     vCenter = center;
     vRadius = r;
+    vColor = aColor;
+    vEmission = aEmission;
+    vTerms = aTerms;
     if (d <= r * 1.001) {
         // The eye is inside the ball: nothing of it faces the eye.
         vEye = vec3(0.0);
@@ -189,6 +197,9 @@ const char* const kSphereFragment = R"(
 in vec3 vEye;
 flat in vec3 vCenter;
 flat in float vRadius;
+flat in vec4 vColor;
+flat in vec3 vEmission;
+flat in vec3 vTerms;
 uniform mat4 uEyeToWorld;
 uniform mat4 uEyeToLight;
 uniform vec3 uToLightEye;
@@ -207,7 +218,8 @@ void main() {
     vec3 lifted = hit + nEye * (uShadowTexel * (0.5 + 1.5 * sqrt(1.0 - clamp(facing * facing, 0.0, 1.0))));
     // The eye's axes are of unit length, so turned vectors keep theirs.
     mat3 turn = mat3(uEyeToWorld);
-    fragColor = Shade(-(turn * dir), distance, (uEyeToLight * vec4(lifted, 1.0)).xyz, turn * nEye, uColor);
+    fragColor = Shade(-(turn * dir), distance, (uEyeToLight * vec4(lifted, 1.0)).xyz, turn * nEye, vColor,
+                      vEmission, vTerms);
 }
 )";
 
