@@ -83,7 +83,9 @@ vec4 Shade(vec3 toEye, float distance, vec3 lightPoint, vec3 n, vec4 base, vec3 
     // Sky light from above, the ground's bounce from below; both near grey, so a surface keeps its own colour.
     vec3 ambient = mix(uHemisphereGround, uHemisphereSky, n.y * 0.5 + 0.5);
     vec3 halfway = normalize(uToLight + toEye);
-    float spec = pow(max(dot(n, halfway), 0.0), terms.x) * terms.y;
+    // pow(h, s) as exp(s (h - 1)): the same where a highlight shows (h near 1), and one instruction instead of
+    // two for the software rasteriser.
+    float spec = exp2(terms.x * 1.442695 * (min(dot(n, halfway), 1.0) - 1.0)) * terms.y;
     vec3 specTint = mix(vec3(1.0), base.rgb, terms.z);
     vec3 albedo = base.rgb * (1.0 - terms.z * 0.8);
     vec3 color = albedo * (ambient + uLightColor * light) + specTint * uLightColor * spec * light + emission;
@@ -304,7 +306,8 @@ void main() {
     vec3 sky = mix(uSkyHorizon, uSkyTop, pow(clamp(up, 0.0, 1.0), 0.6));
     vec3 ground = mix(uSkyHorizon, uSkyHorizon * 0.45, clamp(-up * 3.0, 0.0, 1.0));
     vec3 color = up >= 0.0 ? sky : ground;
-    color += uLightColor * pow(max(dot(dir, uToLight), 0.0), 300.0) * 0.6;
+    // The sun's disc: pow(d, 300) as exp(300 (d - 1)), which differs only where the disc has faded already.
+    color += uLightColor * exp2(432.8 * (min(dot(dir, uToLight), 1.0) - 1.0)) * 0.6;
     fragColor = vec4(color, 1.0);
 }
 )";
@@ -328,18 +331,13 @@ void main() {
     float lse = Luma(texelFetch(uImage, clamp(p + ivec2(1, 1), ivec2(0), last), 0).rgb);
     float lo = min(lm, min(min(lnw, lne), min(lsw, lse)));
     float hi = max(lm, max(max(lnw, lne), max(lsw, lse)));
-    // Flat areas, most of the picture, keep their pixel as it is.
-    if (hi - lo < max(0.0312, hi * 0.125)) {
-        fragColor = vec4(m, 1.0);
-        return;
-    }
+    // Two filtered reads along the edge. The software rasteriser runs both sides of a branch, so a wider second
+    // pair would be paid for on every pixel; flat areas, most of the picture, keep their pixel as it is.
     vec2 dir = vec2(-((lnw + lne) - (lsw + lse)), (lnw + lsw) - (lne + lse));
     float reduce = max((lnw + lne + lsw + lse) * 0.03125, 0.0078125);
     dir = clamp(dir / (min(abs(dir.x), abs(dir.y)) + reduce), -8.0, 8.0) * uTexel;
     vec3 a = 0.5 * (texture(uImage, uv - dir / 6.0).rgb + texture(uImage, uv + dir / 6.0).rgb);
-    vec3 b = a * 0.5 + 0.25 * (texture(uImage, uv - dir * 0.5).rgb + texture(uImage, uv + dir * 0.5).rgb);
-    float lb = Luma(b);
-    fragColor = vec4((lb < lo || lb > hi) ? a : b, 1.0);
+    fragColor = vec4(hi - lo < max(0.0312, hi * 0.125) ? m : a, 1.0);
 }
 )";
 
