@@ -72,7 +72,8 @@ bool SceneRenderer::Create(bool es) {
         !depth_.Build("depth", shaders::kDepthVertex, shaders::kDepthFragment, es) ||
         !sphereDepth_.Build("sphere depth", shaders::kSphereDepthVertex, shaders::kSphereDepthFragment, es) ||
         !sky_.Build("sky", shaders::kSkyViewVertex, shaders::kSkyFragment, es) ||
-        !fxaa_.Build("fxaa", shaders::kSkyVertex, shaders::kFxaaFragment, es)) {
+        !fxaa_.Build("fxaa", shaders::kSkyVertex, shaders::kFxaaFragment, es) ||
+        !present_.Build("present", shaders::kSkyVertex, shaders::kPresentFragment, es)) {
         return false;
     }
     for (auto [program, slots] : {std::pair{&lit_, &litSlots_}, std::pair{&litTextured_, &litTexturedSlots_},
@@ -84,8 +85,10 @@ bool SceneRenderer::Create(bool es) {
         glUniform1i(program->Uniform("uTexture"), 0);
         glUniform1i(program->Uniform("uShadowMap"), 1);
     }
-    fxaa_.Use();
-    glUniform1i(fxaa_.Uniform("uImage"), 0);
+    for (GlProgram* program : {&fxaa_, &present_}) {
+        program->Use();
+        glUniform1i(program->Uniform("uImage"), 0);
+    }
     glGenBuffers(1, &instanceBuffer_);
     glGenVertexArrays(1, &emptyVao_);
     shadow_ = std::make_unique<ShadowMap>();
@@ -315,6 +318,20 @@ void SceneRenderer::AntiAlias(GLuint sceneColor, GLuint target, int width, int h
     glUniform2f(fxaa_.Uniform("uTexel"), 1.0f / static_cast<float>(width), 1.0f / static_cast<float>(height));
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, sceneColor);
+    glBindVertexArray(emptyVao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+}
+
+void SceneRenderer::Present(GLuint finalColor, int width, int height) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, width, height);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    present_.Use();
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, finalColor);
     glBindVertexArray(emptyVao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glBindVertexArray(0);

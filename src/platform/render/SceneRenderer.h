@@ -42,6 +42,9 @@ public:
               FrameStats& stats);
     /// Smooths the edges of the scene picture in sceneColor while copying it into target.
     void AntiAlias(GLuint sceneColor, GLuint target, int width, int height);
+    /// Draws the finished frame in finalColor into the window. A draw of our own rather than a framebuffer blit,
+    /// which the software rasteriser answers by building a shader of its own on the first frame.
+    void Present(GLuint finalColor, int width, int height);
 
 private:
     /// Where a lit program takes a material.
@@ -65,6 +68,7 @@ private:
     GlProgram sphereDepth_;
     GlProgram sky_;
     GlProgram fxaa_;
+    GlProgram present_;
     MaterialSlots litSlots_{};
     MaterialSlots litTexturedSlots_{};
     MaterialSlots litTiledSlots_{};

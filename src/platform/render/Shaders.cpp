@@ -79,7 +79,12 @@ vec3 Display(vec3 c) {
 vec4 Shade(vec3 toEye, float distance, vec3 lightPoint, vec3 n, vec4 base, vec3 emission, vec3 terms) {
     float facing = dot(n, uToLight);
     float diffuse = max(facing, 0.0);
+#ifdef GLASS
+    // What a pane lets through shows the shadows behind it; its own faint lighting goes without them.
+    float light = diffuse;
+#else
     float light = diffuse > 0.0 ? diffuse * Lit(lightPoint, facing) : 0.0;
+#endif
     // Sky light from above, the ground's bounce from below; both near grey, so a surface keeps its own colour.
     vec3 ambient = mix(uHemisphereGround, uHemisphereSky, n.y * 0.5 + 0.5);
     vec3 halfway = normalize(uToLight + toEye);
@@ -339,6 +344,12 @@ void main() {
     vec3 a = 0.5 * (texture(uImage, uv - dir / 6.0).rgb + texture(uImage, uv + dir / 6.0).rgb);
     fragColor = vec4(hi - lo < max(0.0312, hi * 0.125) ? m : a, 1.0);
 }
+)";
+
+const char* const kPresentFragment = R"(
+uniform sampler2D uImage;
+layout(location = 0) out vec4 fragColor;
+void main() { fragColor = vec4(texelFetch(uImage, ivec2(gl_FragCoord.xy), 0).rgb, 1.0); }
 )";
 
 const char* const kBurstVertex = R"(
