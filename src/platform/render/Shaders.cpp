@@ -79,12 +79,7 @@ vec3 Display(vec3 c) {
 vec4 Shade(vec3 toEye, float distance, vec3 lightPoint, vec3 n, vec4 base, vec3 emission, vec3 terms) {
     float facing = dot(n, uToLight);
     float diffuse = max(facing, 0.0);
-#ifdef GLASS
-    // What a pane lets through shows the shadows behind it; its own faint lighting goes without them.
-    float light = diffuse;
-#else
     float light = diffuse > 0.0 ? diffuse * Lit(lightPoint, facing) : 0.0;
-#endif
     // Sky light from above, the ground's bounce from below; both near grey, so a surface keeps its own colour.
     vec3 ambient = mix(uHemisphereGround, uHemisphereSky, n.y * 0.5 + 0.5);
     vec3 halfway = normalize(uToLight + toEye);
