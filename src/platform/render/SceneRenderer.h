@@ -53,12 +53,23 @@ private:
     };
     enum class Pass { Shadow, Lit };
 
+    enum class Surfaces { NotBuilt, Built, Failed };
+
+    /// Builds the surfaces' shaders the first time a frame has something besides the sky; false while there is
+    /// nothing to draw or when they do not build.
+    bool SurfacesReady(const DrawList& list, const LightBursts& bursts);
+    bool BuildSurfaces();
+    /// The lit opaque batches, after the shadow map.
+    void DrawSurfaces(const DrawList& list, const ViewSetup& view, const LightSetup& light, const Color& skyHorizon,
+                      const Color& skyTop, const Vector3& toLight, bool shadows, FrameStats& stats);
     void DrawBatches(const std::vector<DrawBatch>& batches, Pass pass, FrameStats& stats);
     void SetMaterial(const MaterialSlots& slots, const Material* material);
     /// Binds the material's texture to unit 0; false when it has none.
     bool BindTexture(const Material* material);
     void UploadInstances(const DrawList& list);
 
+    bool es_ = false;
+    Surfaces surfaces_ = Surfaces::NotBuilt;
     GlProgram lit_;
     GlProgram litTextured_;
     GlProgram litTiled_;
