@@ -6,6 +6,7 @@
 
 #include "platform/render/DrawList.h"
 #include "platform/render/Mesh.h"
+#include "platform/render/SurfaceTerms.h"
 
 namespace vekt {
 
@@ -23,16 +24,23 @@ void BallBuffer::Upload(const std::vector<const DrawBatch*>& batches, const Mesh
         glGenBuffers(1, &vertexBuffer_);
         glGenBuffers(1, &indexBuffer_);
         glBindVertexArray(vao_);
-        for (GLuint attribute : {0u, 3u, 6u}) glEnableVertexAttribArray(attribute);
+        for (GLuint attribute : {0u, 1u, 2u, 3u, 4u, 6u}) glEnableVertexAttribArray(attribute);
         verticesPerBall_ = shape.vertices.size();
         indicesPerBall_ = shape.indices.size();
     }
     vertices_.clear();
     for (const DrawBatch* batch : batches) {
-        for (const Matrix4& model : batch->models) {
+        for (std::size_t i = 0; i < batch->models.size(); ++i) {
+            const Matrix4& model = batch->models[i];
             const float diameter = glm::length(glm::vec3(model[0]));
+            const SurfaceTerms s = SurfaceTerms::Of(batch->materials.empty() ? batch->material : batch->materials[i]);
             for (const MeshVertex& v : shape.vertices) {
-                vertices_.push_back({{v.position[0], v.position[1]}, diameter, {model[3].x, model[3].y, model[3].z}});
+                vertices_.push_back({{v.position[0], v.position[1]},
+                                     diameter,
+                                     {model[3].x, model[3].y, model[3].z},
+                                     {s.color[0], s.color[1], s.color[2], s.color[3]},
+                                     {s.emission[0], s.emission[1], s.emission[2]},
+                                     {s.shininess, s.specular, s.metallic}});
             }
         }
     }
@@ -67,6 +75,9 @@ void BallBuffer::Bind(std::size_t first) {
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(base + offsetof(Vertex, corner)));
     glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(base + offsetof(Vertex, diameter)));
     glVertexAttribPointer(6, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(base + offsetof(Vertex, center)));
+    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(base + offsetof(Vertex, color)));
+    glVertexAttribPointer(2, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(base + offsetof(Vertex, emission)));
+    glVertexAttribPointer(4, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(base + offsetof(Vertex, terms)));
 }
 
 }  // namespace vekt

@@ -14,7 +14,8 @@ class Mesh;
 /// The balls of a frame drawn as outlines (see DrawBatch::sphere), spelled out as plain vertices: the software
 /// rasteriser pays a fixed cost per instance, which for many tiny balls outweighs drawing them.
 /// Each vertex carries an outline corner as attribute 0, the ball's diameter as attribute 3 and its centre as
-/// attribute 6, where the outline shaders read the instance's columns.
+/// attribute 6, where the outline shaders read the instance's columns; its surface (see SurfaceTerms) follows as
+/// colour in 1, emission in 2, and shininess, specular and metallic in 4, so balls of every material are one draw.
 class BallBuffer {
 public:
     BallBuffer() = default;
@@ -33,6 +34,9 @@ private:
         float corner[2];
         float diameter;
         float center[3];
+        float color[4];
+        float emission[3];
+        float terms[3];
     };
 
     GLuint vao_ = 0;

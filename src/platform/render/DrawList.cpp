@@ -66,12 +66,15 @@ void DrawList::Flush(std::map<Key, DrawBatch>& from, std::vector<DrawBatch>& to,
             });
             std::vector<Matrix4> models(index.size());
             std::vector<float> distances(index.size());
+            std::vector<const Material*> materials(batch.materials.empty() ? 0 : index.size());
             for (std::size_t i = 0; i < index.size(); ++i) {
                 models[i] = batch.models[index[i]];
                 distances[i] = d[index[i]];
+                if (!materials.empty()) materials[i] = batch.materials[index[i]];
             }
             batch.models = std::move(models);
             batch.distances = std::move(distances);
+            batch.materials = std::move(materials);
         }
         to.push_back(std::move(batch));
     }
@@ -138,11 +141,18 @@ void DrawList::Build(const ViewSetup& main, bool hasView, float aspect) {
         const bool seeThrough = SeeThrough(material);
         const bool outline = round && !seeThrough && !(material && !material->texture.empty());
         const int keyLevel = outline ? kOutlineLevel : level;
-        DrawBatch& b = (seeThrough ? transparent : opaque)[{mesh.get(), keyLevel, material, own, outline}];
+        // Balls of all materials share one batch, so that all of them are drawn nearest first and few hidden
+        // pixels are shaded.
+        const Material* keyMaterial = outline ? nullptr : material;
+        DrawBatch& b = (seeThrough ? transparent : opaque)[{mesh.get(), keyLevel, keyMaterial, own, outline}];
         b.mesh = mesh.get();
         b.level = keyLevel;
-        b.material = material;
         b.sphere = outline;
+        if (outline) {
+            b.materials.push_back(material);
+        } else {
+            b.material = material;
+        }
         b.nearest = b.models.empty() ? distance : std::min(b.nearest, distance);
         b.models.push_back(model);
         b.distances.push_back(distance);

@@ -21,6 +21,8 @@ struct DrawBatch {
     const Material* material = nullptr;  ///< Null draws plain white.
     bool sphere = false;                 ///< Drawn as a flat outline per ball shaded as the exact sphere.
     std::vector<Matrix4> models;
+    /// One per model where the batch holds balls of several materials (then `material` is null).
+    std::vector<const Material*> materials;
     std::vector<float> distances;  ///< From the eye, one per model (main view only).
     float nearest = 0;             ///< The least of the distances.
 };

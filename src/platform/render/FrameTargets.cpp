@@ -9,7 +9,7 @@ void FrameTargets::Release() {
     if (final_) glDeleteFramebuffers(1, &final_);
     if (sceneColor_) glDeleteTextures(1, &sceneColor_);
     if (sceneDepth_) glDeleteRenderbuffers(1, &sceneDepth_);
-    if (finalColor_) glDeleteRenderbuffers(1, &finalColor_);
+    if (finalColor_) glDeleteTextures(1, &finalColor_);
     scene_ = final_ = sceneColor_ = sceneDepth_ = finalColor_ = 0;
 }
 
@@ -35,12 +35,14 @@ void FrameTargets::Resize(int width, int height) {
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, sceneColor_, 0);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, sceneDepth_);
 
-    glGenRenderbuffers(1, &finalColor_);
-    glBindRenderbuffer(GL_RENDERBUFFER, finalColor_);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+    glGenTextures(1, &finalColor_);
+    glBindTexture(GL_TEXTURE_2D, finalColor_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glGenFramebuffers(1, &final_);
     glBindFramebuffer(GL_FRAMEBUFFER, final_);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, finalColor_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, finalColor_, 0);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 

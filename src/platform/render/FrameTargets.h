@@ -5,7 +5,8 @@
 namespace vekt {
 
 /// The off-window framebuffers a frame is drawn into: the 3D scene goes into one whose colour is a texture, the
-/// anti-aliasing pass copies it into the final one, which overlays draw on and screenshots read.
+/// anti-aliasing pass copies it into the final one, which overlays draw on and screenshots read, and whose colour
+/// is a texture too, drawn into the window.
 class FrameTargets {
 public:
     FrameTargets() = default;
@@ -18,6 +19,7 @@ public:
     GLuint Scene() const { return scene_; }
     GLuint SceneColor() const { return sceneColor_; }
     GLuint Final() const { return final_; }
+    GLuint FinalColor() const { return finalColor_; }
     int Width() const { return width_; }
     int Height() const { return height_; }
 

@@ -200,10 +200,7 @@ void RenderSystem::Render(float /*alpha: bodies are read already interpolated fr
     for (const auto& [id, draw] : overlays) draw(width, height);
     glDisable(GL_BLEND);
 
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, gpu.targets.Final());
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    gpu.scene.Present(gpu.targets.FinalColor(), width, height);
     SDL_GL_SwapWindow(s.window);
 
     s.list.SendVisibilityNotices();

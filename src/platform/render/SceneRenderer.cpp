@@ -5,10 +5,12 @@
 #include <glm/gtc/type_ptr.hpp>
 #include <string>
 
+#include "platform/core/Log.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Shaders.h"
+#include "platform/render/SurfaceTerms.h"
 
 namespace vekt {
 
@@ -59,6 +61,34 @@ SceneRenderer::~SceneRenderer() {
 }
 
 bool SceneRenderer::Create(bool es) {
+    es_ = es;
+    if (!sky_.Build("sky", shaders::kSkyViewVertex, shaders::kSkyFragment, es) ||
+        !fxaa_.Build("fxaa", shaders::kSkyVertex, shaders::kFxaaFragment, es) ||
+        !present_.Build("present", shaders::kSkyVertex, shaders::kPresentFragment, es)) {
+        return false;
+    }
+    for (GlProgram* program : {&fxaa_, &present_}) {
+        program->Use();
+        glUniform1i(program->Uniform("uImage"), 0);
+    }
+    glGenVertexArrays(1, &emptyVao_);
+    return true;
+}
+
+bool SceneRenderer::SurfacesReady(const DrawList& list, const LightBursts& bursts) {
+    const bool wanted = !list.ShadowCasters().empty() || !list.Opaque().empty() || !list.Transparent().empty() ||
+                        !bursts.All().empty();
+    if (!wanted || surfaces_ == Surfaces::Failed) return false;
+    if (surfaces_ == Surfaces::Built) return true;
+    surfaces_ = BuildSurfaces() ? Surfaces::Built : Surfaces::Failed;
+    if (surfaces_ == Surfaces::Failed) {
+        Log::Error("vekt: the surface shaders do not build on this GL; only the sky is drawn\n");
+    }
+    return surfaces_ == Surfaces::Built;
+}
+
+bool SceneRenderer::BuildSurfaces() {
+    const bool es = es_;
     const std::string shading = shaders::kShading;
     if (!lit_.Build("lit", shaders::kLitVertex, shading + shaders::kLitFragment, es) ||
         !litTextured_.Build("lit textured", shaders::kLitVertex,
@@ -69,24 +99,19 @@ bool SceneRenderer::Create(bool es) {
         !bursts_.Create(es) ||
         !sphere_.Build("sphere", shaders::kSphereVertex, shading + shaders::kSphereFragment, es) ||
         !depth_.Build("depth", shaders::kDepthVertex, shaders::kDepthFragment, es) ||
-        !sphereDepth_.Build("sphere depth", shaders::kSphereDepthVertex, shaders::kSphereDepthFragment, es) ||
-        !sky_.Build("sky", shaders::kSkyViewVertex, shaders::kSkyFragment, es) ||
-        !fxaa_.Build("fxaa", shaders::kSkyVertex, shaders::kFxaaFragment, es)) {
+        !sphereDepth_.Build("sphere depth", shaders::kSphereDepthVertex, shaders::kSphereDepthFragment, es)) {
         return false;
     }
     for (auto [program, slots] : {std::pair{&lit_, &litSlots_}, std::pair{&litTextured_, &litTexturedSlots_},
-                                  std::pair{&litTiled_, &litTiledSlots_}, std::pair{&glass_, &glassSlots_},
-                                  std::pair{&sphere_, &sphereSlots_}}) {
-        *slots = {program->Uniform("uColor"),     program->Uniform("uEmission"), program->Uniform("uMetallic"),
-                  program->Uniform("uShininess"), program->Uniform("uSpecular")};
+                                  std::pair{&litTiled_, &litTiledSlots_}, std::pair{&glass_, &glassSlots_}}) {
+        *slots = {program->Uniform("uColor"), program->Uniform("uEmission"), program->Uniform("uTerms")};
+    }
+    for (GlProgram* program : {&lit_, &litTextured_, &litTiled_, &glass_, &sphere_}) {
         program->Use();
         glUniform1i(program->Uniform("uTexture"), 0);
         glUniform1i(program->Uniform("uShadowMap"), 1);
     }
-    fxaa_.Use();
-    glUniform1i(fxaa_.Uniform("uImage"), 0);
     glGenBuffers(1, &instanceBuffer_);
-    glGenVertexArrays(1, &emptyVao_);
     shadow_ = std::make_unique<ShadowMap>();
     return true;
 }
@@ -125,17 +150,10 @@ void SceneRenderer::UploadInstances(const DrawList& list) {
 }
 
 void SceneRenderer::SetMaterial(const MaterialSlots& slots, const Material* material) {
-    static const Material plain;
-    const Material& m = material ? *material : plain;
-    const Color color = Linear(m.color);
-    glUniform4f(slots.color, color.r, color.g, color.b, m.color.a);
-    SetColor(slots.emission, Linear(m.emission));
-    // Smooth surfaces get a small bright highlight, rough ones a wide dim one (energy kept roughly even).
-    const float gloss = 1.0f - std::clamp(m.roughness, 0.0f, 1.0f);
-    const float power = std::exp2(10.0f * gloss + 1.0f);
-    glUniform1f(slots.shininess, power);
-    glUniform1f(slots.specular, (power + 2.0f) / 8.0f * (0.04f + 0.96f * m.metallic) * gloss);
-    glUniform1f(slots.metallic, m.metallic);
+    const SurfaceTerms s = SurfaceTerms::Of(material);
+    glUniform4fv(slots.color, 1, s.color);
+    glUniform3fv(slots.emission, 1, s.emission);
+    glUniform3f(slots.terms, s.shininess, s.specular, s.metallic);
 }
 
 bool SceneRenderer::BindTexture(const Material* material) {
@@ -170,9 +188,8 @@ void SceneRenderer::DrawBatches(const std::vector<DrawBatch>& batches, Pass pass
                 glEnable(GL_CULL_FACE);
             }
         }
-        if (pass == Pass::Lit) {
-            const MaterialSlots& slots = batch.sphere ? sphereSlots_
-                                         : textured   ? litTexturedSlots_
+        if (pass == Pass::Lit && !batch.sphere) {
+            const MaterialSlots& slots = textured     ? litTexturedSlots_
                                          : tiled      ? litTiledSlots_
                                          : glass      ? glassSlots_
                                                       : litSlots_;
@@ -208,45 +225,10 @@ void SceneRenderer::DrawBatches(const std::vector<DrawBatch>& batches, Pass pass
     glEnable(GL_CULL_FACE);
 }
 
-void SceneRenderer::Draw(const DrawList& list, const ViewSetup& view, const LightSetup& light,
-                         const Color& skyHorizon, const Color& skyTop, const LightBursts& bursts, GLuint target,
-                         int width, int height, FrameStats& stats) {
-    UploadInstances(list);
-    const Vector3 toLight = (-light.direction).Normalized();
-    const bool shadows = light.shadows && !list.ShadowCasters().empty() && list.AnyVisible();
-
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LESS);
-    glDepthMask(GL_TRUE);
-    glDisable(GL_BLEND);
-    glEnable(GL_CULL_FACE);
-    glCullFace(GL_BACK);
-    if (shadows) {
-        shadow_->Fit(light.direction, view.view, view.projection, list.LevelBounds(), list.HasLevel());
-        glBindFramebuffer(GL_FRAMEBUFFER, shadow_->Framebuffer());
-        glViewport(0, 0, ShadowMap::kSize, ShadowMap::kSize);
-        glClear(GL_DEPTH_BUFFER_BIT);
-        // Faces turned to the light are enough for closed shapes, and half the work.
-        glEnable(GL_POLYGON_OFFSET_FILL);
-        glPolygonOffset(1.5f, 2.0f);
-        depth_.Use();
-        SetMatrix(depth_.Uniform("uViewProj"), shadow_->LightViewProjection());
-        sphereDepth_.Use();
-        SetMatrix(sphereDepth_.Uniform("uView"), shadow_->LightView());
-        SetMatrix(sphereDepth_.Uniform("uProjection"), shadow_->LightProjection());
-        instanceCursor_ = 0;
-        ballCursor_ = 0;
-        DrawBatches(list.ShadowCasters(), Pass::Shadow, stats);
-        glDisable(GL_POLYGON_OFFSET_FILL);
-    }
-
-    glBindFramebuffer(GL_FRAMEBUFFER, target);
-    glViewport(0, 0, width, height);
-    // The camera's view mirrors Z (see Camera::ViewMatrix).
-    glFrontFace(GL_CW);
-    glClear(GL_DEPTH_BUFFER_BIT);
+void SceneRenderer::DrawSurfaces(const DrawList& list, const ViewSetup& view, const LightSetup& light,
+                                 const Color& skyHorizon, const Color& skyTop, const Vector3& toLight, bool shadows,
+                                 FrameStats& stats) {
     const Matrix4 viewProjection = view.projection * view.view;
-
     // The hemisphere: the sky's light, mostly grey, from above, and a dim grey bounce from the ground below.
     const Color hemisphereSky = Grey(Linear(skyTop), 0.6f, 0.55f);
     const Color hemisphereGround = Grey(Linear(skyHorizon), 1.0f, 0.18f);
@@ -285,6 +267,50 @@ void SceneRenderer::Draw(const DrawList& list, const ViewSetup& view, const Ligh
     instanceCursor_ = casterInstances_;
     ballCursor_ = 0;
     DrawBatches(list.Opaque(), Pass::Lit, stats);
+}
+
+void SceneRenderer::Draw(const DrawList& list, const ViewSetup& view, const LightSetup& light,
+                         const Color& skyHorizon, const Color& skyTop, const LightBursts& bursts, GLuint target,
+                         int width, int height, FrameStats& stats) {
+    // A frame with nothing but the sky, the start-up screen's, is drawn before the surfaces' shaders are built.
+    const bool surfaces = SurfacesReady(list, bursts);
+    if (surfaces) UploadInstances(list);
+    const Vector3 toLight = (-light.direction).Normalized();
+    const bool shadows = surfaces && light.shadows && !list.ShadowCasters().empty() && list.AnyVisible();
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    if (shadows) {
+        shadow_->Fit(light.direction, view.view, view.projection, list.LevelBounds(), list.HasLevel());
+        glBindFramebuffer(GL_FRAMEBUFFER, shadow_->Framebuffer());
+        glViewport(0, 0, ShadowMap::kSize, ShadowMap::kSize);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        // Faces turned to the light are enough for closed shapes, and half the work.
+        glEnable(GL_POLYGON_OFFSET_FILL);
+        glPolygonOffset(1.5f, 2.0f);
+        depth_.Use();
+        SetMatrix(depth_.Uniform("uViewProj"), shadow_->LightViewProjection());
+        sphereDepth_.Use();
+        SetMatrix(sphereDepth_.Uniform("uView"), shadow_->LightView());
+        SetMatrix(sphereDepth_.Uniform("uProjection"), shadow_->LightProjection());
+        instanceCursor_ = 0;
+        ballCursor_ = 0;
+        DrawBatches(list.ShadowCasters(), Pass::Shadow, stats);
+        glDisable(GL_POLYGON_OFFSET_FILL);
+    }
+
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
+    glViewport(0, 0, width, height);
+    // The camera's view mirrors Z (see Camera::ViewMatrix).
+    glFrontFace(GL_CW);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    const Matrix4 viewProjection = view.projection * view.view;
+
+    if (surfaces) DrawSurfaces(list, view, light, skyHorizon, skyTop, toLight, shadows, stats);
 
     // The sky goes where no surface is; the depth buffer is still 1 there.
     glDepthFunc(GL_LEQUAL);
@@ -302,12 +328,15 @@ void SceneRenderer::Draw(const DrawList& list, const ViewSetup& view, const Ligh
     stats.triangles += 1;
     glDepthFunc(GL_LESS);
 
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    DrawBatches(list.Transparent(), Pass::Lit, stats);
+    if (surfaces) {
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        DrawBatches(list.Transparent(), Pass::Lit, stats);
+        glDepthMask(GL_TRUE);
+        glDisable(GL_BLEND);
+        bursts_.Draw(bursts, view, stats);
+    }
     glDepthMask(GL_TRUE);
-    glDisable(GL_BLEND);
-    bursts_.Draw(bursts, view, stats);
     glFrontFace(GL_CCW);
     glBindVertexArray(0);
 }
@@ -322,6 +351,20 @@ void SceneRenderer::AntiAlias(GLuint sceneColor, GLuint target, int width, int h
     glUniform2f(fxaa_.Uniform("uTexel"), 1.0f / static_cast<float>(width), 1.0f / static_cast<float>(height));
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, sceneColor);
+    glBindVertexArray(emptyVao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+}
+
+void SceneRenderer::Present(GLuint finalColor, int width, int height) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, width, height);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    present_.Use();
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, finalColor);
     glBindVertexArray(emptyVao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glBindVertexArray(0);

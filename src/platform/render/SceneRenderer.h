@@ -42,20 +42,34 @@ public:
               FrameStats& stats);
     /// Smooths the edges of the scene picture in sceneColor while copying it into target.
     void AntiAlias(GLuint sceneColor, GLuint target, int width, int height);
+    /// Draws the finished frame in finalColor into the window. A draw of our own rather than a framebuffer blit,
+    /// which the software rasteriser answers by building a shader of its own on the first frame.
+    void Present(GLuint finalColor, int width, int height);
 
 private:
     /// Where a lit program takes a material.
     struct MaterialSlots {
-        GLint color, emission, metallic, shininess, specular;
+        GLint color, emission, terms;
     };
     enum class Pass { Shadow, Lit };
 
+    enum class Surfaces { NotBuilt, Built, Failed };
+
+    /// Builds the surfaces' shaders the first time a frame has something besides the sky; false while there is
+    /// nothing to draw or when they do not build.
+    bool SurfacesReady(const DrawList& list, const LightBursts& bursts);
+    bool BuildSurfaces();
+    /// The lit opaque batches, after the shadow map.
+    void DrawSurfaces(const DrawList& list, const ViewSetup& view, const LightSetup& light, const Color& skyHorizon,
+                      const Color& skyTop, const Vector3& toLight, bool shadows, FrameStats& stats);
     void DrawBatches(const std::vector<DrawBatch>& batches, Pass pass, FrameStats& stats);
     void SetMaterial(const MaterialSlots& slots, const Material* material);
     /// Binds the material's texture to unit 0; false when it has none.
     bool BindTexture(const Material* material);
     void UploadInstances(const DrawList& list);
 
+    bool es_ = false;
+    Surfaces surfaces_ = Surfaces::NotBuilt;
     GlProgram lit_;
     GlProgram litTextured_;
     GlProgram litTiled_;
@@ -65,11 +79,11 @@ private:
     GlProgram sphereDepth_;
     GlProgram sky_;
     GlProgram fxaa_;
+    GlProgram present_;
     MaterialSlots litSlots_{};
     MaterialSlots litTexturedSlots_{};
     MaterialSlots litTiledSlots_{};
     MaterialSlots glassSlots_{};
-    MaterialSlots sphereSlots_{};
     std::unique_ptr<ShadowMap> shadow_;
     MeshBuffers meshes_;
     TextureCache textures_;

@@ -38,11 +38,6 @@ void main() {
 )";
 
 const char* const kShading = R"(
-uniform vec4 uColor;
-uniform vec3 uEmission;
-uniform float uMetallic;
-uniform float uShininess;
-uniform float uSpecular;
 uniform float uUseShadow;
 uniform sampler2DShadow uShadowMap;
 uniform vec2 uShadowTexelUv;
@@ -79,18 +74,21 @@ vec3 Display(vec3 c) {
     return sqrt(clamp(t, 0.0, 1.0));
 }
 
-// toEye is the unit vector from the surface to the eye, distance how far the eye is; base is linear.
-vec4 Shade(vec3 toEye, float distance, vec3 lightPoint, vec3 n, vec4 base) {
+// toEye is the unit vector from the surface to the eye, distance how far the eye is; base and emission are
+// linear; terms holds the highlight's power, its strength and how metallic the surface is.
+vec4 Shade(vec3 toEye, float distance, vec3 lightPoint, vec3 n, vec4 base, vec3 emission, vec3 terms) {
     float facing = dot(n, uToLight);
     float diffuse = max(facing, 0.0);
     float light = diffuse > 0.0 ? diffuse * Lit(lightPoint, facing) : 0.0;
     // Sky light from above, the ground's bounce from below; both near grey, so a surface keeps its own colour.
     vec3 ambient = mix(uHemisphereGround, uHemisphereSky, n.y * 0.5 + 0.5);
     vec3 halfway = normalize(uToLight + toEye);
-    float spec = pow(max(dot(n, halfway), 0.0), uShininess) * uSpecular;
-    vec3 specTint = mix(vec3(1.0), base.rgb, uMetallic);
-    vec3 albedo = base.rgb * (1.0 - uMetallic * 0.8);
-    vec3 color = albedo * (ambient + uLightColor * light) + specTint * uLightColor * spec * light + uEmission;
+    // pow(h, s) as exp(s (h - 1)): the same where a highlight shows (h near 1), and one instruction instead of
+    // two for the software rasteriser.
+    float spec = exp2(terms.x * 1.442695 * (min(dot(n, halfway), 1.0) - 1.0)) * terms.y;
+    vec3 specTint = mix(vec3(1.0), base.rgb, terms.z);
+    vec3 albedo = base.rgb * (1.0 - terms.z * 0.8);
+    vec3 color = albedo * (ambient + uLightColor * light) + specTint * uLightColor * spec * light + emission;
     // Far surfaces fade into the horizon, which is what gives the ground its distance.
     float fog = distance * uFogDensity / (1.0 + distance * uFogDensity);
     return vec4(mix(Display(color), uHorizon, fog * fog), base.a);
@@ -102,6 +100,9 @@ in vec3 vWorld;
 in vec3 vLight;
 in vec3 vNormal;
 in vec2 vUv;
+uniform vec4 uColor;
+uniform vec3 uEmission;
+uniform vec3 uTerms;
 uniform vec3 uCameraPosition;
 uniform sampler2D uTexture;
 uniform float uPatternScale;
@@ -146,12 +147,15 @@ void main() {
     base.rgb = mix(base.rgb, vec3(0.9, 0.96, 1.0), line * 0.7);
     base.a = max(base.a, line * 0.85);
 #endif
-    fragColor = Shade(toEye, distance, vLight, n, base);
+    fragColor = Shade(toEye, distance, vLight, n, base, uEmission, uTerms);
 }
 )";
 
 const char* const kSphereVertex = R"(
 layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec4 aColor;
+layout(location = 2) in vec3 aEmission;
+layout(location = 4) in vec3 aTerms;
 layout(location = 3) in vec4 aModel0;
 layout(location = 4) in vec4 aModel1;
 layout(location = 5) in vec4 aModel2;
@@ -161,12 +165,18 @@ uniform mat4 uProjection;
 out vec3 vEye;
 flat out vec3 vCenter;
 flat out float vRadius;
+flat out vec4 vColor;
+flat out vec3 vEmission;
+flat out vec3 vTerms;
 void main() {
     vec3 center = (uView * aModel3).xyz;
     float r = 0.5 * length(aModel0.xyz);
     float d = length(center);
     vCenter = center;
     vRadius = r;
+    vColor = aColor;
+    vEmission = aEmission;
+    vTerms = aTerms;
     if (d <= r * 1.001) {
         // The eye is inside the ball: nothing of it faces the eye.
         vEye = vec3(0.0);
@@ -189,6 +199,9 @@ const char* const kSphereFragment = R"(
 in vec3 vEye;
 flat in vec3 vCenter;
 flat in float vRadius;
+flat in vec4 vColor;
+flat in vec3 vEmission;
+flat in vec3 vTerms;
 uniform mat4 uEyeToWorld;
 uniform mat4 uEyeToLight;
 uniform vec3 uToLightEye;
@@ -207,7 +220,8 @@ void main() {
     vec3 lifted = hit + nEye * (uShadowTexel * (0.5 + 1.5 * sqrt(1.0 - clamp(facing * facing, 0.0, 1.0))));
     // The eye's axes are of unit length, so turned vectors keep theirs.
     mat3 turn = mat3(uEyeToWorld);
-    fragColor = Shade(-(turn * dir), distance, (uEyeToLight * vec4(lifted, 1.0)).xyz, turn * nEye, uColor);
+    fragColor = Shade(-(turn * dir), distance, (uEyeToLight * vec4(lifted, 1.0)).xyz, turn * nEye, vColor,
+                      vEmission, vTerms);
 }
 )";
 
@@ -292,7 +306,8 @@ void main() {
     vec3 sky = mix(uSkyHorizon, uSkyTop, pow(clamp(up, 0.0, 1.0), 0.6));
     vec3 ground = mix(uSkyHorizon, uSkyHorizon * 0.45, clamp(-up * 3.0, 0.0, 1.0));
     vec3 color = up >= 0.0 ? sky : ground;
-    color += uLightColor * pow(max(dot(dir, uToLight), 0.0), 300.0) * 0.6;
+    // The sun's disc: pow(d, 300) as exp(300 (d - 1)), which differs only where the disc has faded already.
+    color += uLightColor * exp2(432.8 * (min(dot(dir, uToLight), 1.0) - 1.0)) * 0.6;
     fragColor = vec4(color, 1.0);
 }
 )";
@@ -316,19 +331,20 @@ void main() {
     float lse = Luma(texelFetch(uImage, clamp(p + ivec2(1, 1), ivec2(0), last), 0).rgb);
     float lo = min(lm, min(min(lnw, lne), min(lsw, lse)));
     float hi = max(lm, max(max(lnw, lne), max(lsw, lse)));
-    // Flat areas, most of the picture, keep their pixel as it is.
-    if (hi - lo < max(0.0312, hi * 0.125)) {
-        fragColor = vec4(m, 1.0);
-        return;
-    }
+    // Two filtered reads along the edge. The software rasteriser runs both sides of a branch, so a wider second
+    // pair would be paid for on every pixel; flat areas, most of the picture, keep their pixel as it is.
     vec2 dir = vec2(-((lnw + lne) - (lsw + lse)), (lnw + lsw) - (lne + lse));
     float reduce = max((lnw + lne + lsw + lse) * 0.03125, 0.0078125);
     dir = clamp(dir / (min(abs(dir.x), abs(dir.y)) + reduce), -8.0, 8.0) * uTexel;
     vec3 a = 0.5 * (texture(uImage, uv - dir / 6.0).rgb + texture(uImage, uv + dir / 6.0).rgb);
-    vec3 b = a * 0.5 + 0.25 * (texture(uImage, uv - dir * 0.5).rgb + texture(uImage, uv + dir * 0.5).rgb);
-    float lb = Luma(b);
-    fragColor = vec4((lb < lo || lb > hi) ? a : b, 1.0);
+    fragColor = vec4(hi - lo < max(0.0312, hi * 0.125) ? m : a, 1.0);
 }
+)";
+
+const char* const kPresentFragment = R"(
+uniform sampler2D uImage;
+layout(location = 0) out vec4 fragColor;
+void main() { fragColor = vec4(texelFetch(uImage, ivec2(gl_FragCoord.xy), 0).rgb, 1.0); }
 )";
 
 const char* const kBurstVertex = R"(

@@ -32,5 +32,7 @@ extern const char* const kBurstVertex;
 extern const char* const kBurstFragment;
 /// Fast approximate anti-aliasing of the finished scene picture, drawn with the sky's full-screen triangle.
 extern const char* const kFxaaFragment;
+/// The finished frame into the window, pixel for pixel.
+extern const char* const kPresentFragment;
 
 }  // namespace vekt::shaders

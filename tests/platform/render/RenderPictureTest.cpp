@@ -7,6 +7,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/Light.h"
+#include "platform/render/Material.h"
 #include "platform/render/LightBursts.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ShadowMap.h"
@@ -101,6 +102,30 @@ TEST_F(RenderPictureTest, LargeBallsStayOnTheTwoTrianglePath) {
     ball->AddComponent<MeshRenderer>()->mesh = "sphere";
     app.Frame();
     EXPECT_EQ(Renderer().LastFrameStats().triangles - without, 4);
+}
+
+// Balls of different materials share one draw, nearest first, and each keeps its own colour.
+TEST_F(RenderPictureTest, BallsOfSeveralMaterialsAreOneDrawInTheirOwnColours) {
+    Build(kLevel);
+    const auto addBall = [](const Vector3& at, const char* material) {
+        GameObject* ball = GameObject::Create("Ball");
+        ball->transform().SetPosition(at);
+        auto* r = ball->AddComponent<MeshRenderer>();
+        r->mesh = "sphere";
+        r->material = Material::Load(material);
+        r->instanced = true;
+    };
+    const Vector3 red{-1.5f, 1.6f, -1}, blue{1.5f, 1.6f, -1};
+    addBall(red, "materials/ball_red.json");
+    app.Frame();
+    const int oneMaterial = Renderer().LastFrameStats().drawCalls;
+    addBall(blue, "materials/ball_blue.json");
+    const Picture shot = Shot();
+    EXPECT_EQ(Renderer().LastFrameStats().drawCalls, oneMaterial);
+    const auto [rx, ry] = PixelOf(red - Vector3{0, 0.25f, 0});
+    EXPECT_GT(shot.Channel(rx, ry, 0), 2.0f * shot.Channel(rx, ry, 2)) << "the red ball is not red";
+    const auto [bx, by] = PixelOf(blue - Vector3{0, 0.25f, 0});
+    EXPECT_GT(shot.Channel(bx, by, 2), 2.0f * shot.Channel(bx, by, 0)) << "the blue ball is not blue";
 }
 
 // Balls are lit in their own colour from above and below: the underside of a white ball is grey, not tinted by
