@@ -11,7 +11,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/time/Time.h"
 #include "platform/widgets/Canvas.h"
-#include "platform/widgets/Widgets.h"
+#include "support/LevelInPlay.h"
 
 namespace vekt {
 namespace {
@@ -19,13 +19,7 @@ namespace {
 std::unique_ptr<Application> OpenBrannock(RudeRuruManager*& manager) {
     ApplicationOptions options;
     options.seed = 11;
-    options.firstScene = "Brannock";
-    auto app = std::make_unique<Application>(options);
-    app->LoadFirstScene();
-    app->Frame();
-    GameObject* object = app->Scenes().Find("Game Manager");
-    manager = object ? object->GetComponent<RudeRuruManager>() : nullptr;
-    return app;
+    return OpenBrannock(options, manager);
 }
 
 /// Installing a level: removing the previous copy, building a new one from its template, connecting it and
@@ -44,23 +38,6 @@ void BM_LevelStart(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LevelStart)->Unit(benchmark::kMicrosecond);
-
-bool ClickWhenShown(Application& app, const std::string& path) {
-    const auto shown = [&app, &path] {
-        GameObject* button = app.Scenes().Find(path);
-        return button && button->activeInHierarchy();
-    };
-    // A menu wires its buttons in its first frame after it opens.
-    if (!app.StepUntil(shown, 600)) return false;
-    app.Frame();
-    return Widgets::Click(path);
-}
-
-/// Through the game type menu and the ready menu into the first level, as a person does.
-bool EnterFirstLevel(Application& app) {
-    return ClickWhenShown(app, "Interface/GameTypeMenu/Panel/BtnSequential") &&
-           ClickWhenShown(app, "Interface/ReadyMenu/Panel/BtnStart");
-}
 
 /// One simulated second of the first level in play, through the whole frame: the clock runs, range(0) balls lie
 /// in the container and the drop button stays held, so balls keep dropping while the timer runs. Time is per

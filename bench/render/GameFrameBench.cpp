@@ -9,11 +9,12 @@
 #include "platform/core/Random.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/scene/GameObject.h"
-#include "platform/scene/SceneManager.h"
+#include "platform/time/Time.h"
 #include "playfield/Container.h"
 #include "playfield/DropItem.h"
 #include "playfield/Dropper.h"
 #include "playfield/DropperContainerSet.h"
+#include "support/LevelInPlay.h"
 
 namespace vekt {
 namespace {
@@ -54,27 +55,25 @@ void BM_GameFrame(benchmark::State& state) {
     options.windowWidth = 540;
     options.windowHeight = 960;
     options.seed = 11;
-    options.firstScene = "Brannock";
-    Application app(options);
+    RudeRuruManager* manager = nullptr;
+    auto opened = OpenBrannock(options, manager);
+    Application& app = *opened;
     if (!app.Renderer()) return state.SkipWithError("no window");
-    app.LoadFirstScene();
-    app.Frame();
-    GameObject* object = app.Scenes().Find("Game Manager");
-    auto* manager = object ? object->GetComponent<RudeRuruManager>() : nullptr;
     if (!manager) return state.SkipWithError("no game manager in Brannock");
     const int wanted = static_cast<int>(state.range(0));
     manager->startingBallCount = wanted;
-    manager->StartNewGame(0);
-    app.StepFrames(2);
+    if (!EnterFirstLevel(app)) return state.SkipWithError("the menus did not lead into a level");
     DropperContainerSet* set = manager->CurrentDropperContainerSet().Get();
     if (!set) return state.SkipWithError("no level");
     Fill(app, *set, wanted);
+    if (Time::IsStopped() || manager->IsPaused()) return state.SkipWithError("the level is not in play");
     for (auto _ : state) {
         app.Frame();
         // Software GL draws when asked to finish; the frame is not over until it has.
         glFinish();
     }
     state.counters["balls"] = LiveBalls(*set);
+    state.counters["in_play"] = Time::IsStopped() || manager->IsPaused() ? 0 : 1;
     state.counters["draw_calls"] = app.Renderer()->LastFrameStats().drawCalls;
 }
 // CPU time is counted over all threads, the software rasteriser's included.

@@ -1,0 +1,41 @@
+#include "support/LevelInPlay.h"
+
+#include <string>
+
+#include "game_flow/RudeRuruManager.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/widgets/Widgets.h"
+
+namespace vekt {
+namespace {
+
+bool ClickWhenShown(Application& app, const std::string& path) {
+    const auto shown = [&app, &path] {
+        GameObject* button = app.Scenes().Find(path);
+        return button && button->activeInHierarchy();
+    };
+    // A menu wires its buttons in its first frame after it opens.
+    if (!app.StepUntil(shown, 600)) return false;
+    app.Frame();
+    return Widgets::Click(path);
+}
+
+}  // namespace
+
+std::unique_ptr<Application> OpenBrannock(ApplicationOptions options, RudeRuruManager*& manager) {
+    options.firstScene = "Brannock";
+    auto app = std::make_unique<Application>(options);
+    app->LoadFirstScene();
+    app->Frame();
+    GameObject* object = app->Scenes().Find("Game Manager");
+    manager = object ? object->GetComponent<RudeRuruManager>() : nullptr;
+    return app;
+}
+
+bool EnterFirstLevel(Application& app) {
+    return ClickWhenShown(app, "Interface/GameTypeMenu/Panel/BtnSequential") &&
+           ClickWhenShown(app, "Interface/ReadyMenu/Panel/BtnStart");
+}
+
+}  // namespace vekt
