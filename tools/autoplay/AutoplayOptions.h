@@ -16,6 +16,7 @@ struct AutoplayOptions {
     GameType gameType = GameType::Sequential;
     int level = 0;        ///< First level of a single-selection game.
     int maxLevels = 50;   ///< A game still going after this many levels is ended.
+    int stock = 0;        ///< Balls at the start of each game; 0: the scene's own.
     int language = 0;     ///< 0 English, 1 Chinese, 2 Japanese.
     /// Where the pictures of each level's start and each game's end go; empty: none, and no window is opened.
     std::filesystem::path screenshots;

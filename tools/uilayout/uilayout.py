@@ -527,8 +527,8 @@ def statistics_menu(names):
         ]))
     columns = [(-95, 280, "STATS_COLUMN_LEVEL", "MiddleLeft"), (85, 80, "STATS_COLUMN_MOST", "MiddleCenter"),
                (180, 110, "STATS_COLUMN_FASTEST", "MiddleCenter")]
-    header = obj("LevelHeader", [top(245, 120, 470, 40)],
-                 [label("Col%d" % k, key, rt(pos=(x, 0), size=(w, 40)), 22, align, LABEL)
+    header = obj("LevelHeader", [top(245, 116, 470, 48)],
+                 [label("Col%d" % k, key, rt(pos=(x, 0), size=(w, 48)), 22, align, LABEL)
                   for k, (x, w, key, align) in enumerate(columns)])
     rows = []
     comp = {"type": "MenuStatistics", "statistics": "Records/Lifetime", "templateNameIDs": names,
@@ -540,7 +540,7 @@ def statistics_menu(names):
         cells = [obj("Name", [rt(pos=(columns[0][0], 0), size=(columns[0][1], 30)), text(ENGLISH.get(key, key), 24, "MiddleLeft")]),
                  obj("Most", [rt(pos=(columns[1][0], 0), size=(columns[1][1], 30)), text("---", 24, color=MINT)]),
                  obj("Fastest", [rt(pos=(columns[2][0], 0), size=(columns[2][1], 30)), text("---", 24, color=GOLD)])]
-        rows.append(obj(row, [top(245, 164 + i * 31, 470, 30)], cells))
+        rows.append(obj(row, [top(245, 166 + i * 31, 470, 30)], cells))
         comp["templateNames"].append(p + row + "/Name")
         comp["templateMostCollected"].append(p + row + "/Most")
         comp["templateFastestPerfect"].append(p + row + "/Fastest")
@@ -550,10 +550,10 @@ def statistics_menu(names):
     chart = obj("Chart", [top(0, 596, 940, 220),
                           {"type": "BarChart", "bars": [p + "Chart/Plot/Bars/Bar%02d" % (k + 1) for k in range(CHART_GAMES)],
                            "txtTop": p + "Chart/ScaleTop", "txtMiddle": p + "Chart/ScaleMiddle"}], [
-        obj("ScaleTop", [rt((0, 1), pivot=(0, 0.5), size=(64, 30)), text("10", 24, "MiddleRight", LABEL)]),
-        obj("ScaleMiddle", [rt((0, 0.5), pivot=(0, 0.5), size=(64, 30)), text("5", 24, "MiddleRight", LABEL)]),
-        obj("ScaleZero", [rt((0, 0), pivot=(0, 0.5), size=(64, 30)), text("0", 24, "MiddleRight", LABEL)]),
-        obj("Plot", [stretch(left=76), image("panel_row", raycast=False)],
+        obj("ScaleTop", [rt((0, 1), pivot=(0, 0.5), size=(96, 30)), text("10", 24, "MiddleRight", LABEL)]),
+        obj("ScaleMiddle", [rt((0, 0.5), pivot=(0, 0.5), size=(96, 30)), text("5", 24, "MiddleRight", LABEL)]),
+        obj("ScaleZero", [rt((0, 0), pivot=(0, 0.5), size=(96, 30)), text("0", 24, "MiddleRight", LABEL)]),
+        obj("Plot", [stretch(left=104), image("panel_row", raycast=False)],
             [obj("Bars", [stretch(left=6, right=6, top=4, bottom=4)], bars)]),
     ])
     kids = [title("STATS_TITLE", 20)] + figures + [header] + rows + [
