@@ -6,6 +6,7 @@
 #include "BrannockFixture.h"
 #include "platform/storage/PreferenceStore.h"
 #include "playfield/DropItem.h"
+#include "ui/BarTickSound.h"
 #include "ui/BouncingFiller.h"
 #include "ui/PlayerOptions.h"
 #include "ui/TutorialCards.h"
@@ -82,6 +83,28 @@ TEST_F(BarSpeedTest, DropsAtHalfSpeedTakeTheBarsValue) {
     }
     // The values are spread over the bar, not one size each time.
     EXPECT_NE(valuesAtDrop.front(), valuesAtDrop.back());
+}
+
+// The tick sounds ten times a sweep while the option is on, at any speed, and not at all when it is switched off.
+TEST_F(BarSpeedTest, TheTickSoundsAtEachTenthWhileItIsOn) {
+    auto* tick = app.Scenes().Find("Interface/Controls/SizeBar")->GetComponent<BarTickSound>();
+    ASSERT_NE(tick, nullptr);
+    PlayerOptions::SetBarSpeedPercent(50);
+    StartGame();
+    EXPECT_FALSE(tick->IsOn());
+    app.StepSeconds(1.0f);
+    EXPECT_EQ(tick->TicksPlayed(), 0);
+    PlayerOptions::SetSwitch(PlayerOptions::kBarTick, true);
+    const int before = tenths;
+    app.StepSeconds(2.0f);
+    EXPECT_GT(tenths, before);
+    EXPECT_EQ(tick->TicksPlayed(), tenths - before);
+    // Two seconds at half speed: one sweep a second.
+    EXPECT_NEAR(tick->TicksPlayed(), 2.0f * 10.0f / bar->Period(), 1.0f);
+    PlayerOptions::SetSwitch(PlayerOptions::kBarTick, false);
+    const int played = tick->TicksPlayed();
+    app.StepSeconds(1.0f);
+    EXPECT_EQ(tick->TicksPlayed(), played);
 }
 
 }  // namespace
