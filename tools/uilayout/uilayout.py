@@ -554,7 +554,7 @@ def statistics_menu(names):
         obj("ScaleMiddle", [rt((0, 0.5), pivot=(0, 0.5), size=(96, 30)), text("5", 24, "MiddleRight", LABEL)]),
         obj("ScaleZero", [rt((0, 0), pivot=(0, 0.5), size=(96, 30)), text("0", 24, "MiddleRight", LABEL)]),
         obj("Plot", [stretch(left=104), image("panel_row", raycast=False)],
-            [obj("Bars", [stretch(left=6, right=6, top=4, bottom=4)], bars)]),
+            [obj("Bars", [stretch(left=16, right=16, top=10, bottom=10)], bars)]),
     ])
     kids = [title("STATS_TITLE", 20)] + figures + [header] + rows + [
         label("ChartCaption", "STATS_CHART_CAPTION", top(0, 548, 900, 44), 28, color=LABEL),
