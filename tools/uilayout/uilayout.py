@@ -439,9 +439,10 @@ def pause_menu():
         wide_button("BtnQuit", top(-205, 780, 380, 100), "BUTTON_QUIT", alt=True, icon="quit"),
         wide_button("BtnResume", top(205, 780, 380, 100), "BUTTON_RESUME",
                     [listener("PauseMenu", "MenuPause", "ShowMenu", False)], icon="play"),
-        square_button("BtnStatistics", rt((0, 1), pivot=(0, 1), pos=(24, -24), size=(110, 110)), "chart",
+        # Inside the title's row, clear of the plain panel either side of it.
+        square_button("BtnStatistics", rt((0, 1), pivot=(0, 1), pos=(64, -22), size=(104, 104)), "chart",
                       SHOW_STATISTICS),
-        square_button("BtnOptions", rt((1, 1), pivot=(1, 1), pos=(-24, -24), size=(110, 110)), "options",
+        square_button("BtnOptions", rt((1, 1), pivot=(1, 1), pos=(-64, -22), size=(104, 104)), "options",
                       [listener("OptionsMenu", "MenuOptions", "ShowMenu", True)]),
     ]
     comp = {"type": "MenuPause", "txtVersion": p + "Version", "txtDateTime": p + "DateTime",
