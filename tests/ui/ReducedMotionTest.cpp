@@ -1,9 +1,12 @@
+#include <algorithm>
 #include <memory>
 
 #include "UiLab.h"
 #include "platform/storage/PreferenceStore.h"
 #include "platform/storage/TempFolder.h"
 #include "platform/widgets/Text.h"
+#include "ui/CountDownDigitCounter.h"
+#include "ui/DigitCounter.h"
 #include "ui/PlayerOptions.h"
 #include "ui/TextColorSizeController.h"
 
@@ -17,7 +20,10 @@ protected:
         PreferenceStore::SetCurrent(store.get());
         PlayerOptions::SetSwitch(PlayerOptions::kReducedMotion, GetParam());
         Build(R"({"objects":[{"name":"Label","components":[
-            {"type":"Text","text":"x","fontSize":40,"color":[1,1,1,1]},{"type":"TextColorSizeController"}]}]})");
+            {"type":"Text","text":"x","fontSize":40,"color":[1,1,1,1]},{"type":"TextColorSizeController"}]},
+          {"name":"Counter","components":[{"type":"DigitCounter","imgDigits":["D0"]}]},
+          {"name":"D0","components":[{"type":"Image","color":[0.5,0.5,1,1]}]},
+          {"name":"Timer","components":[{"type":"CountDownDigitCounter","dgcntrCounter":"Counter"}]}]})");
         app.Frame();
         text = Get<Text>("Label");
         effect = Get<TextColorSizeController>("Label");
@@ -60,6 +66,22 @@ TEST_P(ReducedMotionTest, ASizePulseOnlyWithoutReducedMotion) {
     EXPECT_EQ(grew, !GetParam());
     app.StepSeconds(0.5f);
     EXPECT_EQ(text->fontSize, 40);
+}
+
+// Each second of a count-down fades out, or with reduced motion stands at its colour.
+TEST_P(ReducedMotionTest, ACountDownFadesOnlyWithoutReducedMotion) {
+    auto* counter = Get<DigitCounter>("Counter");
+    Get<CountDownDigitCounter>("Timer")->StartTimer(3.0f);
+    float faintest = 1.0f;
+    for (int frame = 0; frame < 90; ++frame) {
+        app.Frame();
+        faintest = std::min(faintest, counter->GetColor().a);
+    }
+    if (GetParam()) {
+        EXPECT_EQ(faintest, 1.0f);
+    } else {
+        EXPECT_LT(faintest, 0.5f);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Motion, ReducedMotionTest, ::testing::Bool(),
