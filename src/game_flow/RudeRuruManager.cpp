@@ -12,8 +12,11 @@
 #include "platform/device/Device.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/storage/PreferenceStore.h"
+#include "platform/time/Time.h"
 #include "playfield/Dropper.h"
 #include "playfield/DropperContainerSet.h"
+#include "records/LifetimeStatistics.h"
 #include "ui/BouncingFiller.h"
 #include "ui/DigitCounter.h"
 #include "ui/LocalizedFormat.h"
@@ -23,6 +26,7 @@
 #include "ui/MenuReadyToStart.h"
 #include "ui/MenuResults.h"
 #include "ui/MenuSelectScene.h"
+#include "ui/PlayerOptions.h"
 
 namespace vekt {
 
@@ -60,6 +64,10 @@ void RudeRuruManager::Update() {
     }
     // Before a level is installed there is nothing to complete.
     if (!dropperContainerSet) return;
+    if (!completed) {
+        levelSeconds += Time::DeltaTime();
+        tally.secondsPlayed += Time::DeltaTime();
+    }
     CheckCompletion();
 }
 
@@ -102,6 +110,7 @@ void RudeRuruManager::StartNewGame(int selectedLevel) {
     accumulatedBalls = 0;
     ballBonus = 0;
     shakeBonus = 0;
+    tally = GameTally{};
     currentLevel = level;
     ResetCounters(startingBallCount);
     RetrieveCurrentLevelDropperContainerSet();
@@ -109,6 +118,7 @@ void RudeRuruManager::StartNewGame(int selectedLevel) {
 
 void RudeRuruManager::ResetCounters(int ballsPassed) {
     startTime = WallClock::Now();
+    levelSeconds = 0.0;
     ballsDropped = 0;
     ballsCollected = 0;
     ballsDetained = 0;
@@ -129,6 +139,10 @@ void RudeRuruManager::RetrieveCurrentLevelDropperContainerSet() {
     if (dropperContainerSet) {
         ConfigureDropperContainerSet();
         ConfigureVirtualCamera();
+    }
+    // The bar's pace is read as each level starts, so a level plays at one pace from its first drop.
+    if (BouncingFiller* filler = fillerSize.Get()) {
+        filler->SetSpeed(static_cast<float>(PlayerOptions::BarSpeedPercent()) / 100.0f);
     }
     PlayOnce(startGameSound);
     if (MenuReadyToStart* ready = menuReadyToStart.Get()) {
@@ -199,6 +213,8 @@ void RudeRuruManager::CheckCompletion() {
 Routine RudeRuruManager::CheckAdvanceLevel(float delay) {
     co_await RealSeconds{delay};
     LevelFinished.Invoke();
+    tally.AddLevel(dropperContainerSet ? dropperContainerSet->GetNameID() : std::string(), ballsDropped,
+                   ballsCollected, perfectCompletion, levelSeconds);
     ballBonus = 0;
     shakeBonus = 0;
     // The game ends here when nothing was collected; without templates there is no level to go on to either.
@@ -240,6 +256,7 @@ void RudeRuruManager::AddBalls(int value) {
     PlayOnce(bonusSound);
     Flash(dcntrBalls, counterBallOnColor, 0.2f, 0.2f, 1.5f);
     ballCount += value;
+    ++tally.bonusesTaken;
 }
 
 void RudeRuruManager::AddShakes(int value) {
@@ -248,6 +265,7 @@ void RudeRuruManager::AddShakes(int value) {
     PlayOnce(bonusSound);
     Flash(dcntrShakes, counterShakeOnColor, 0.2f, 0.2f, 1.5f);
     shakeCount += value;
+    ++tally.bonusesTaken;
 }
 
 void RudeRuruManager::ConfirmAddBalls() {
@@ -291,6 +309,9 @@ void RudeRuruManager::ShowRewarded(const Ref<ShowRewardBasedVideoAds>& placement
 }
 
 void RudeRuruManager::ShowResults(const std::string& dateTime) {
+    // The lifetime figures reach the disk in the records' commit: a game is counted in both or in neither.
+    PreferenceStore::Batch together(PreferenceStore::Current());
+    if (LifetimeStatistics* statistics = lifetimeStatistics.Get()) statistics->Record(tally);
     if (MenuResults* results = menuResults.Get()) {
         results->ShowMenu(true);
         results->SetResult(levelPlayed, accumulatedBalls, dateTime);
@@ -319,6 +340,7 @@ void RudeRuruManager::Shake() {
     PlayOnce(shakeContainerSound);
     if (isVibrationOn) Device::Vibrate();
     --shakeCount;
+    ++tally.shakesUsed;
 }
 
 void RudeRuruManager::Restart() { SceneManager::LoadScene(SceneManager::Current().ActiveSceneName()); }
@@ -422,6 +444,7 @@ VEKT_COMPONENT(RudeRuruManager) {
         .Field("menuResults", &M::menuResults)
         .Field("menuConfirmation", &M::menuConfirmation)
         .Field("fillerSize", &M::fillerSize)
+        .Field("lifetimeStatistics", &M::lifetimeStatistics)
         .Field("interstitialGameEnded", &M::interstitialGameEnded)
         .Field("LevelFinished", &M::LevelFinished)
         .Method("StartNewGame", &M::StartNewGame, -1)

@@ -10,6 +10,7 @@
 #include "platform/scene/Prefab.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/Signal.h"
+#include "records/GameTally.h"
 
 namespace vekt {
 
@@ -20,6 +21,7 @@ class DigitCounter;
 class Dropper;
 class DropperContainerSet;
 class GameObject;
+class LifetimeStatistics;
 class MenuConfirmation;
 class MenuCounters;
 class MenuGameTypeSelection;
@@ -81,6 +83,7 @@ public:
     Ref<MenuResults> menuResults;
     Ref<MenuConfirmation> menuConfirmation;
     Ref<BouncingFiller> fillerSize;  ///< The bar whose value sizes the next ball.
+    Ref<LifetimeStatistics> lifetimeStatistics;  ///< Takes the game's tally as it ends, with the records.
     /// Shown when a game ends; the results menu opens once it completes (at once without it).
     Ref<ShowInterstitialAds> interstitialGameEnded;
     /// Raised when the wait after a completion is over, before the game moves on or ends; the counters still
@@ -153,6 +156,8 @@ public:
     Ref<Dropper> CurrentDropper() const { return currentDropper; }
     Ref<DropperContainerSet> CurrentDropperContainerSet() const { return dropperContainerSet; }
     Ref<GameObject> VCHolder() const { return vcHolder; }
+    /// The game so far, for the lifetime figures.
+    const GameTally& Tally() const { return tally; }
 
 private:
     bool IsLevel(int index) const { return index >= 0 && index < static_cast<int>(dcsTempalteList.size()); }
@@ -190,6 +195,8 @@ private:
     Ref<DropperContainerSet> dropperContainerSet;
     Ref<GameObject> vcHolder;
     RoutineHandle advancement;  ///< The wait after the latest completion.
+    GameTally tally;
+    double levelSeconds = 0.0;  ///< Game clock in play since the level started.
     Signal<>::ListenerId resultsAfterInterstitial = 0;  ///< On interstitialGameEnded while it shows.
 };
 

@@ -18,16 +18,33 @@ float PingPong(float x) {
 
 void BouncingFiller::Start() { Reset(); }
 
-void BouncingFiller::Update() {
+float BouncingFiller::Sweeps() const {
     // A period of 0 would divide by zero; such a bar stands at its start.
-    const float elapsed = Time::TimeSinceLevelLoad() - startTime;
-    normalizedValue = period > 0.0f ? PingPong(2.0f * elapsed / period) : 0.0f;
+    if (period <= 0.0f) return 0.0f;
+    return 2.0f * (Time::TimeSinceLevelLoad() - startTime) * speed / period;
+}
+
+void BouncingFiller::Update() {
+    const float sweeps = Sweeps();
+    normalizedValue = PingPong(sweeps);
     UpdateFiller();
+    const auto tenths = static_cast<long long>(std::floor(sweeps * 10.0f));
+    if (tenths > tenthsPassed) {
+        tenthsPassed = tenths;
+        TenthPassed.Invoke();
+    }
+}
+
+void BouncingFiller::SetSpeed(float value) {
+    if (!(value > 0.0f)) return;
+    if (period > 0.0f) startTime = Time::TimeSinceLevelLoad() - Sweeps() * period / (2.0f * value);
+    speed = value;
 }
 
 void BouncingFiller::Reset() {
     normalizedValue = 0.0f;
     startTime = Time::TimeSinceLevelLoad();
+    tenthsPassed = 0;
     paused = true;
 }
 
@@ -40,6 +57,8 @@ VEKT_COMPONENT(BouncingFiller) {
         .Field("min", &BouncingFiller::min)
         .Field("max", &BouncingFiller::max)
         .Field("period", &BouncingFiller::period)
+        .Field("speed", &BouncingFiller::speed)
+        .Field("TenthPassed", &BouncingFiller::TenthPassed)
         .Method("Reset", &BouncingFiller::Reset);
 }
 

@@ -6,6 +6,7 @@
 #include "platform/time/Time.h"
 #include "ui/DigitCounter.h"
 #include "ui/FadeFraction.h"
+#include "ui/PlayerOptions.h"
 
 namespace vekt {
 
@@ -16,6 +17,8 @@ void CountDownDigitCounter::Start() {
         targetOffColor.a = targetOffAlpha;
     }
     flashOnDuration = std::clamp(flashOnDuration, 0.0f, 1.0f);
+    steady = PlayerOptions::ReducedMotion();
+    PlayerOptions::Changed().AddListener(*this, [this] { steady = PlayerOptions::ReducedMotion(); });
     ResetTimer();
 }
 
@@ -62,7 +65,7 @@ void CountDownDigitCounter::UpdateText() {
         timeNewTextSet = Time::TimeSinceLevelLoad();
         return;
     }
-    const float t = FadeFraction(Time::TimeSinceLevelLoad() - timeNewTextSet, flashOnDuration);
+    const float t = steady ? 0.0f : FadeFraction(Time::TimeSinceLevelLoad() - timeNewTextSet, flashOnDuration);
     counter->SetColor(Color::Lerp(originalTextColor, targetOffColor, t));
 }
 

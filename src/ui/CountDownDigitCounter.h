@@ -7,7 +7,8 @@ namespace vekt {
 
 class DigitCounter;
 
-/// Drives a digit counter as a count-down of whole real seconds; each new number fades on the game clock.
+/// Drives a digit counter as a count-down of whole real seconds; each new number fades on the game clock, or
+/// stands steady with the reduced-motion option.
 class CountDownDigitCounter : public Component {
 public:
     void Start() override;
@@ -27,6 +28,9 @@ public:
     Color originalTextColor = Color::White();
     Color targetOffColor = Color::Black();
     float timeNewTextSet = -1.0f;
+
+private:
+    bool steady = false;
 };
 
 }  // namespace vekt

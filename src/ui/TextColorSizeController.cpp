@@ -3,6 +3,7 @@
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/widgets/Text.h"
 #include "ui/FlashRoutine.h"
+#include "ui/PlayerOptions.h"
 
 namespace vekt {
 
@@ -35,7 +36,7 @@ void TextColorSizeController::FlashSize(int flashOnSize, float durationOn, float
 
 void TextColorSizeController::FlashSize(int flashOnSize, int flashOffSize, float durationOn, float durationOff,
                                         float flashDuration) {
-    if (!textObject) return;
+    if (!textObject || PlayerOptions::ReducedMotion()) return;
     isFlashingSize = true;
     StartRoutine(ClearFlagAfter(isFlashingSize, flashDuration));
     const int restore = textSizeOriginal;

@@ -14,6 +14,7 @@ public:
 
     void FlashColor(Color onColor, float durationOn, float durationOff, float flashDuration);
     void FlashColor(Color onColor, Color offColor, float durationOn, float durationOff, float flashDuration);
+    /// Pulses the font size; nothing with the reduced-motion option.
     void FlashSize(int flashOnSize, float durationOn, float durationOff, float flashDuration);
     void FlashSize(int flashOnSize, int flashOffSize, float durationOn, float durationOff, float flashDuration);
     /// The text's colour, white without a text.

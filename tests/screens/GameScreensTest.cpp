@@ -21,6 +21,7 @@
 #include "platform/scene/Transform.h"
 #include "platform/storage/PreferenceStore.h"
 #include "platform/time/Time.h"
+#include "platform/widgets/Image.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Widgets.h"
 #include "playfield/Container.h"
@@ -28,7 +29,12 @@
 #include "playfield/DropperContainerSet.h"
 #include "startup/LocalizationManager.h"
 #include "support/ProcessFolder.h"
+#include "records/LifetimeStatistics.h"
+#include "ui/BarChart.h"
+#include "ui/DigitCounter.h"
+#include "ui/HighContrastCounters.h"
 #include "ui/MenuResults.h"
+#include "ui/PlayerOptions.h"
 
 namespace vekt {
 namespace {
@@ -285,6 +291,75 @@ TEST_P(GameScreensTest, TheInterstitialComesBetweenTheGameAndItsResults) {
     EXPECT_FALSE(Shown(kUi + "ResultsMenu"));
     const Picture p = Shoot("interstitial");
     ExpectDrawn(p);
+}
+
+// The statistics menu, opened from the pause menu after fifty-odd games: the figures, the levels' best and the
+// chart of the latest fifty games, its tallest bar reaching the top of its scale.
+TEST_P(GameScreensTest, TheStatisticsMenuShowsItsFiguresAndChart) {
+    auto* stats = app->Scenes().Find(kUi + "Records/Lifetime")->GetComponent<LifetimeStatistics>();
+    for (int game = 0; game < 55; ++game) {
+        GameTally tally;
+        tally.AddLevel("LEVEL_NAME_HIGH_LOW", 100, 60 + (game * 37) % 140, game % 5 == 0, 40.0 + game);
+        tally.AddLevel("LEVEL_NAME_SLOPE", 90, (game * 53) % 90, false, 70.0);
+        tally.shakesUsed = 12;
+        tally.secondsPlayed = 150.0 + game;
+        stats->Record(tally);
+    }
+    StartSequentialGame();
+    ASSERT_TRUE(ClickWhenShown(kUi + "Controls/PauseButton"));
+    ASSERT_TRUE(ClickWhenShown(kUi + "PauseMenu/Panel/BtnStatistics"));
+    app->StepFrames(2);
+    const Picture p = Shoot("statistics-menu");
+    ExpectDrawn(p);
+    for (const char* caption : {"StatisticsMenu/Panel/Figure1/Label", "StatisticsMenu/Panel/Figure8/Value",
+                                "StatisticsMenu/Panel/ChartCaption"}) {
+        ExpectCaption(p, caption);
+    }
+    const auto* chart = app->Scenes().Find(kUi + "StatisticsMenu/Panel/Chart")->GetComponent<BarChart>();
+    ASSERT_EQ(chart->bars.size(), 50u);
+    int tallest = 0;
+    for (const int balls : stats->LastGames()) tallest = std::max(tallest, balls);
+    EXPECT_EQ(chart->Top(), BarChart::ScaleTop(tallest));
+    // Each bar is as tall as its game's balls against the scale; the mint of a bar shows in its lower part.
+    const auto mint = [](const float* rgb) { return rgb[1] > 0.6f && rgb[0] < 0.5f; };
+    for (std::size_t i = 0; i < chart->bars.size(); ++i) {
+        const float fill = static_cast<float>(stats->LastGames()[i]) / static_cast<float>(chart->Top());
+        EXPECT_FLOAT_EQ(chart->bars[i]->fillAmount, fill) << i;
+        const CanvasRect bar = chart->bars[i]->rectTransform()->ScreenRect();
+        if (fill > 0.3f) {
+            const CanvasRect low{bar.min, {bar.max.x, bar.min.y + bar.height() * 0.2f}};
+            EXPECT_GT(p.Share(low, mint), 0.3f) << "bar " << i << " in " << shotPath;
+        }
+    }
+}
+
+// The options menu from the pause menu, and the counters and texts once high contrast and larger text are on.
+TEST_P(GameScreensTest, TheOptionsMenuShowsItsChoices) {
+    StartSequentialGame();
+    ASSERT_TRUE(ClickWhenShown(kUi + "Controls/PauseButton"));
+    ASSERT_TRUE(ClickWhenShown(kUi + "PauseMenu/Panel/BtnOptions"));
+    ASSERT_TRUE(ClickWhenShown(kUi + "OptionsMenu/Panel/Speed75"));
+    app->StepFrames(2);
+    EXPECT_EQ(PlayerOptions::BarSpeedPercent(), 75);
+    Picture p = Shoot("options-menu");
+    ExpectDrawn(p);
+    for (const char* caption : {"OptionsMenu/Panel/Title", "OptionsMenu/Panel/BarSpeed",
+                                "OptionsMenu/Panel/LargeTextToggle/Label", "OptionsMenu/Panel/ReducedMotionToggle/Label"}) {
+        ExpectCaption(p, caption);
+    }
+    ASSERT_TRUE(Widgets::Click(kUi + "OptionsMenu/Panel/HighContrastToggle"));
+    ASSERT_TRUE(Widgets::Click(kUi + "OptionsMenu/Panel/LargeTextToggle"));
+    EXPECT_TRUE(PlayerOptions::HighContrast());
+    EXPECT_TRUE(PlayerOptions::LargeText());
+    app->StepFrames(2);
+    p = Shoot("options-menu-large-text");
+    ExpectDrawn(p);
+    ExpectCaption(p, "OptionsMenu/Panel/Title");
+    // The counters behind the menu have turned to light digits on dark cells.
+    const auto* contrast = app->Scenes().Find(kUi + "Counters")->GetComponent<HighContrastCounters>();
+    ASSERT_TRUE(contrast->IsOn());
+    const auto* balls = app->Scenes().Find(kUi + "Counters/Grid/BallCount")->GetComponent<DigitCounter>();
+    EXPECT_EQ(balls->GetColor(), contrast->digitColor);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, GameScreensTest,

@@ -221,6 +221,10 @@ int AutoPlayer::PlayGame(int game) {
         return 1;
     }
     Ref<RudeRuruManager> managerRef(manager);
+    if (options_.stock > 0) {
+        manager->startingBallCount = options_.stock;
+        manager->bonusBallCountPerfectCompletion = 0;
+    }
     manager->LevelFinished.AddListener(*manager, [this, manager, game] { OnLevelFinished(*manager, game); });
     levelsFinished_ = 0;
     levelInGame_ = 0;

@@ -29,7 +29,7 @@ bool ReadSize(std::string_view text, int& width, int& height) {
 
 const char* AutoplayOptions::Usage() {
     return "usage: vekt-autoplay [--games N] [--seed S] [--game-type sequential|randomized|single] [--level K]\n"
-           "                     [--max-levels M] [--language en|zh|jp] [--screenshots DIR] [--size WxH]\n"
+           "                     [--max-levels M] [--stock B] [--language en|zh|jp] [--screenshots DIR] [--size WxH]\n"
            "                     [--audio FILE.wav] [--bonus] [--tutorial] [--store FILE]";
 }
 
@@ -59,6 +59,8 @@ std::optional<AutoplayOptions> AutoplayOptions::Parse(int argc, char** argv, std
             ok = ReadNumber(value, o.level, 0);
         } else if (name == "--max-levels") {
             ok = ReadNumber(value, o.maxLevels, 1);
+        } else if (name == "--stock") {
+            ok = ReadNumber(value, o.stock, 1);
         } else if (name == "--game-type") {
             if (value == "sequential") {
                 o.gameType = GameType::Sequential;

@@ -16,6 +16,9 @@ struct AutoplayOptions {
     GameType gameType = GameType::Sequential;
     int level = 0;        ///< First level of a single-selection game.
     int maxLevels = 50;   ///< A game still going after this many levels is ended.
+    /// Balls at the start of each game, and no balls credited for a perfect completion, so that a game runs down
+    /// to its end; 0: the scene's stock and bonus.
+    int stock = 0;
     int language = 0;     ///< 0 English, 1 Chinese, 2 Japanese.
     /// Where the pictures of each level's start, of its container once full (balls spill through the doors) and of
     /// each game's end go; empty: none, and no window is opened.

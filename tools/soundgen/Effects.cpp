@@ -217,4 +217,11 @@ AudioBuffer Effects::ButtonClick() {
     return s.Finish(kQuietLoudness);
 }
 
+AudioBuffer Effects::BarTick() {
+    Drums drums(0x546963);
+    Sketch s;
+    s.Place(drums.Knock(900.0, 0.6f), 0.0, 0.6f);
+    return s.Finish(kQuietLoudness);
+}
+
 }  // namespace vekt::soundgen

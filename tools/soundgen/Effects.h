@@ -31,6 +31,8 @@ class Effects {
     static AudioBuffer MenuOpen();
     /// A button is pressed: a small tick.
     static AudioBuffer ButtonClick();
+    /// The size bar passes a tenth of its range: a soft, low knock, lighter than a click.
+    static AudioBuffer BarTick();
 };
 
 }  // namespace vekt::soundgen

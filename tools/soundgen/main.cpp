@@ -51,6 +51,7 @@ std::vector<Asset> Assets() {
         {"sounds", "ball_hit", Effects::BallHit},
         {"sounds", "menu_open", Effects::MenuOpen},
         {"sounds", "button_click", Effects::ButtonClick},
+        {"sounds", "bar_tick", Effects::BarTick},
         {"sounds", "prop_whirr", Loops::Whirr},
         {"sounds", "prop_creak", Loops::Creak},
         {"music", "meadow", Music::Meadow},

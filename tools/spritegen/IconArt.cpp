@@ -148,6 +148,40 @@ void Add(std::vector<SpriteEntry>& entries, const std::string& name, const std::
 }  // namespace
 
 void IconArt::Append(std::vector<SpriteEntry>& entries) {
+    Add(entries, "chart", "Statistics menu: three columns on a base line", [](Canvas& c) {
+        Ink(c, Shape::RoundedBox({40, 78}, {9, 22}, 3)
+                   .Union(Shape::RoundedBox({64, 62}, {9, 38}, 3))
+                   .Union(Shape::RoundedBox({88, 86}, {9, 14}, 3))
+                   .Union(Shape::Segment({22, 106}, {106, 106}, 4.5f)));
+    });
+    Add(entries, "options", "Options menu: three sliders", [](Canvas& c) {
+        Shape sliders = Shape::Segment({26, 38}, {102, 38}, 4.0f)
+                            .Union(Shape::Segment({26, 64}, {102, 64}, 4.0f))
+                            .Union(Shape::Segment({26, 90}, {102, 90}, 4.0f));
+        Ink(c, sliders.Union(Shape::Circle({80, 38}, 11))
+                   .Union(Shape::Circle({46, 64}, 11))
+                   .Union(Shape::Circle({70, 90}, 11)));
+    });
+    Add(entries, "tick", "Bar tick option: a bar with tenth marks", [](Canvas& c) {
+        Shape marks = Shape::RoundedBox({44, 64}, {10, 44}, 5).Outline(4.0f);
+        for (int k = 1; k < 5; ++k) {
+            const float y = 20.0f + 17.6f * static_cast<float>(k);
+            marks = marks.Union(Shape::Segment({64, y}, {78, y}, 3.5f));
+        }
+        Ink(c, marks.Union(Shape::Arc({80, 64}, 22, -40, 40, 4.5f)).Union(Shape::Arc({80, 64}, 36, -45, 45, 4.5f)));
+    });
+    Add(entries, "text_size", "Larger text option: a small and a large letter block", [](Canvas& c) {
+        const Shape small = Shape::Polygon({{22, 98}, {36, 62}, {50, 98}}).Outline(3.5f);
+        const Shape large = Shape::Polygon({{56, 104}, {80, 30}, {104, 104}}).Outline(5.0f);
+        Ink(c, small.Union(large).Union(Shape::Segment({67, 80}, {93, 80}, 4.5f)));
+    });
+    Add(entries, "contrast", "High-contrast option: a half-filled disc", [](Canvas& c) {
+        Ink(c, Shape::Circle(kMid, 42).Outline(5.0f).Union(Shape::Circle(kMid, 42).Intersect(Shape::Above(64))));
+    });
+    Add(entries, "motion", "Reduced motion option: a ball with its trail cut short", [](Canvas& c) {
+        Ball(c, {82, 64}, 24);
+        Ink(c, Shape::Segment({20, 50}, {44, 50}, 4.5f).Union(Shape::Segment({28, 78}, {44, 78}, 4.5f)));
+    });
     Add(entries, "drop", "Drop button: a ball with a downward chevron", [](Canvas& c) {
         Ball(c, {64, 42}, 26);
         Ink(c, Shape::Polyline({{42, 86}, {64, 106}, {86, 86}}, kLine));

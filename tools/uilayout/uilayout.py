@@ -265,7 +265,11 @@ def counters():
     for name, *_ in cells:
         menu_comp["dgcntr" + name] = "Counters/Grid/" + name
     menu_comp["cntdnTimer"] = "Counters/CountDown"
-    return obj("Counters", [stretch(), menu_comp], [grid, countdown])
+    contrast = {"type": "HighContrastCounters",
+                "counters": ["Counters/Grid/" + name for name, *_ in cells],
+                "cells": ["Counters/Grid/" + name for name, *_ in cells],
+                "captions": ["Counters/Grid/%s/Caption" % name for name, *_ in cells]}
+    return obj("Counters", [stretch(), menu_comp, contrast], [grid, countdown])
 
 
 def controls():
@@ -284,7 +288,8 @@ def controls():
     # Slim enough to stay clear of a menu panel's edge on a portrait screen. Its frame takes presses, so that a
     # drag begun on the bar turns no camera.
     bar = obj("SizeBar", [rt((0, 0.5), pivot=(0, 0.5), pos=(20, 40), size=(66, 480)), image("bar_frame"),
-                          {"type": "BouncingFiller", "imgFiller": "Controls/SizeBar/Fill"}],
+                          {"type": "BouncingFiller", "imgFiller": "Controls/SizeBar/Fill"},
+                          {"type": "AudioSource"}, {"type": "BarTickSound", "tickSound": "sounds/bar_tick.ogg"}],
               [obj("Fill", [stretch(left=12, right=12, top=15, bottom=15),
                             image("bar_fill", raycast=False, fill=True, fillMethod="Vertical", fillAmount=0)])])
     side = 150
@@ -383,7 +388,8 @@ def results_menu():
     kids = [title("RESULTS_TITLE"),
             obj("ResultMessage", [top(0, 140, 820, 140), text("", 44)]),
             obj("DateTime", [top(0, 285, 800, 46), text("", 32, color=LABEL)]),
-            header] + rows + [wide_button("BtnRestart", top(0, 740, 560, 135), "BUTTON_NEW_GAME", icon="restart")]
+            header] + rows + [wide_button("BtnRestart", top(0, 740, 560, 135), "BUTTON_NEW_GAME", icon="restart"),
+                              square_button("BtnStatistics", top(365, 745, 125, 125), "chart", SHOW_STATISTICS)]
     return menu("ResultsMenu", comp, PANEL, kids, extra=[banner_placement()])
 
 
@@ -433,6 +439,11 @@ def pause_menu():
         wide_button("BtnQuit", top(-205, 780, 380, 100), "BUTTON_QUIT", alt=True, icon="quit"),
         wide_button("BtnResume", top(205, 780, 380, 100), "BUTTON_RESUME",
                     [listener("PauseMenu", "MenuPause", "ShowMenu", False)], icon="play"),
+        # Inside the title's row, clear of the plain panel either side of it.
+        square_button("BtnStatistics", rt((0, 1), pivot=(0, 1), pos=(64, -22), size=(104, 104)), "chart",
+                      SHOW_STATISTICS),
+        square_button("BtnOptions", rt((1, 1), pivot=(1, 1), pos=(-64, -22), size=(104, 104)), "options",
+                      [listener("OptionsMenu", "MenuOptions", "ShowMenu", True)]),
     ]
     comp = {"type": "MenuPause", "txtVersion": p + "Version", "txtDateTime": p + "DateTime",
             "tglClearSavedLangPrefOnExit": p + "ClearLanguageToggle", "bannerPause": "PauseMenu"}
@@ -541,8 +552,95 @@ def screenshot_note():
     return {"root": root}
 
 
+SHOW_STATISTICS = [listener("StatisticsMenu", "MenuStatistics", "ShowMenu", True)]
+
+# The lifetime figures in the order MenuStatistics fills them.
+STATISTICS_FIGURES = ["STATS_GAMES", "STATS_LEVELS", "STATS_PERFECT", "STATS_DROPPED", "STATS_COLLECTED",
+                      "STATS_SHAKES", "STATS_BONUSES", "STATS_TIME"]
+CHART_GAMES = 50
+
+
+def statistics_menu(names):
+    p = "StatisticsMenu/Panel/"
+    figures = []
+    for i, key in enumerate(STATISTICS_FIGURES):
+        figures.append(obj("Figure%d" % (i + 1), [top(-245, 125 + i * 52, 470, 48), image("panel_row", raycast=False)], [
+            obj("Label", captioned(stretch(left=16, right=150), key, 30, "MiddleLeft", LABEL)),
+            obj("Value", [rt((1, 0.5), pivot=(1, 0.5), pos=(-16, 0), size=(140, 44)), text("0", 32, "MiddleRight")]),
+        ]))
+    columns = [(-95, 280, "STATS_COLUMN_LEVEL", "MiddleLeft"), (85, 80, "STATS_COLUMN_MOST", "MiddleCenter"),
+               (180, 110, "STATS_COLUMN_FASTEST", "MiddleCenter")]
+    header = obj("LevelHeader", [top(245, 116, 470, 48)],
+                 [label("Col%d" % k, key, rt(pos=(x, 0), size=(w, 48)), 22, align, LABEL)
+                  for k, (x, w, key, align) in enumerate(columns)])
+    rows = []
+    comp = {"type": "MenuStatistics", "statistics": "Records/Lifetime", "templateNameIDs": names,
+            "figureValues": [p + "Figure%d/Value" % (i + 1) for i in range(len(STATISTICS_FIGURES))],
+            "templateNames": [], "templateMostCollected": [], "templateFastestPerfect": [],
+            "chart": p + "Chart"}
+    for i, key in enumerate(names):
+        row = "Level%02d" % (i + 1)
+        cells = [obj("Name", [rt(pos=(columns[0][0], 0), size=(columns[0][1], 30)), text(ENGLISH.get(key, key), 24, "MiddleLeft")]),
+                 obj("Most", [rt(pos=(columns[1][0], 0), size=(columns[1][1], 30)), text("---", 24, color=MINT)]),
+                 obj("Fastest", [rt(pos=(columns[2][0], 0), size=(columns[2][1], 30)), text("---", 24, color=GOLD)])]
+        rows.append(obj(row, [top(245, 166 + i * 31, 470, 30)], cells))
+        comp["templateNames"].append(p + row + "/Name")
+        comp["templateMostCollected"].append(p + row + "/Most")
+        comp["templateFastestPerfect"].append(p + row + "/Fastest")
+    bars = [obj("Bar%02d" % (k + 1), [rt((k / CHART_GAMES, 0), ((k + 1) / CHART_GAMES, 1), (0.5, 0.5), (0, 0), (-4, 0)),
+                                      image(color=MINT, raycast=False, fill=True, fillMethod="Vertical", fillAmount=0)])
+            for k in range(CHART_GAMES)]
+    chart = obj("Chart", [top(0, 596, 940, 220),
+                          {"type": "BarChart", "bars": [p + "Chart/Plot/Bars/Bar%02d" % (k + 1) for k in range(CHART_GAMES)],
+                           "txtTop": p + "Chart/ScaleTop", "txtMiddle": p + "Chart/ScaleMiddle"}], [
+        obj("ScaleTop", [rt((0, 1), pivot=(0, 0.5), size=(96, 30)), text("10", 24, "MiddleRight", LABEL)]),
+        obj("ScaleMiddle", [rt((0, 0.5), pivot=(0, 0.5), size=(96, 30)), text("5", 24, "MiddleRight", LABEL)]),
+        obj("ScaleZero", [rt((0, 0), pivot=(0, 0.5), size=(96, 30)), text("0", 24, "MiddleRight", LABEL)]),
+        obj("Plot", [stretch(left=104), image("panel_row", raycast=False)],
+            [obj("Bars", [stretch(left=16, right=16, top=10, bottom=10)], bars)]),
+    ])
+    kids = [title("STATS_TITLE", 20)] + figures + [header] + rows + [
+        label("ChartCaption", "STATS_CHART_CAPTION", top(0, 548, 900, 44), 28, color=LABEL),
+        chart,
+        wide_button("BtnBack", top(0, 832, 380, 96), "BUTTON_BACK",
+                    [listener("StatisticsMenu", "MenuStatistics", "ShowMenu", False)], alt=True, icon="back")]
+    return menu("StatisticsMenu", comp, (1000, 940), kids)
+
+
+BAR_SPEEDS = [100, 75, 50]
+
+
+def options_menu():
+    p = "OptionsMenu/Panel/"
+    speeds = []
+    for k, percent in enumerate(BAR_SPEEDS):
+        speeds.append(obj("Speed%d" % percent, [top(-260 + 260 * k, 200, 240, 100), image("button_wide_normal"),
+                                                {"type": "Button", "onClick": [
+                                                    listener("OptionsMenu", "MenuOptions", "SetBarSpeed", percent)]}],
+                          [obj("Label", [stretch(left=20, right=20, top=14 - face_lift(100), bottom=22 + face_lift(100)),
+                                         text("%d %%" % percent, 40, color=INK)])]))
+    switches = [("BarTickToggle", "tick", "OPTIONS_BAR_TICK", "SetBarTick", "tglBarTick"),
+                ("LargeTextToggle", "text_size", "OPTIONS_LARGE_TEXT", "SetLargeText", "tglLargeText"),
+                ("HighContrastToggle", "contrast", "OPTIONS_HIGH_CONTRAST", "SetHighContrast", "tglHighContrast"),
+                ("ReducedMotionToggle", "motion", "OPTIONS_REDUCED_MOTION", "SetReducedMotion", "tglReducedMotion")]
+    comp = {"type": "MenuOptions", "imgBarSpeeds": [p + "Speed%d" % s for s in BAR_SPEEDS]}
+    toggles = []
+    for k, (name, icon, key, method, field) in enumerate(switches):
+        t = toggle(name, 330 + k * 96, icon, key, p + name)
+        t["components"][1]["isOn"] = False
+        t["components"][1]["onValueChanged"] = [listener("OptionsMenu", "MenuOptions", method)]
+        toggles.append(t)
+        comp[field] = p + name
+    kids = [title("OPTIONS_TITLE", 26),
+            label("BarSpeed", "OPTIONS_BAR_SPEED", top(0, 130, 780, 60), 40, color=LABEL)] + speeds + toggles + [
+        wide_button("BtnBack", top(0, 740, 420, 130), "BUTTON_BACK",
+                    [listener("OptionsMenu", "MenuOptions", "ShowMenu", False)], alt=True, icon="back")]
+    return menu("OptionsMenu", comp, PANEL, kids)
+
+
 def records():
     return obj("Records", [], [
+        obj("Lifetime", [{"type": "LifetimeStatistics"}]),
         obj("ByBallsCollected", [{"type": "ScoreRudeRuru", "typeOfBoard": "ByBallsCollected", "maxRank": 3}]),
         obj("ByLevelsPlayed", [{"type": "ScoreRudeRuru", "typeOfBoard": "ByLevelPlayed", "maxRank": 3}]),
     ])
@@ -642,10 +740,11 @@ def interface():
     root = obj("Interface", [{"type": "Canvas"},
                              {"type": "CanvasScaler", "referenceResolutionPortrait": [1080, 1920],
                               "referenceResolutionLandscape": [1920, 1080], "matchWidthOrHeight": 0.5},
-                             {"type": "OrientationLayoutSwitch"},
+                             {"type": "OrientationLayoutSwitch"}, {"type": "LargeTextScaler"},
                              {"type": "PauseOnFocusLoss", "menuPause": "PauseMenu", "pauseButton": "Controls/PauseButton"}],
                [click_sound(), records(), counters(), controls(), tutorial(), ready_menu(), results_menu(), game_type_menu(),
-                level_menu(names), pause_menu(), about_menu(), controls_menu(), confirm_dialog()])
+                level_menu(names), pause_menu(), about_menu(), controls_menu(), statistics_menu(names),
+                options_menu(), confirm_dialog()])
     return {"root": with_clicks(root)}
 
 
