@@ -29,6 +29,14 @@ void MusicListPlayer::CheckPlay() {
     if (source && !AudioListener::Paused() && !source->IsPlaying() && currentMode != Mode::Idle) PlayMusicInList();
 }
 
+namespace {
+/// The music's own numbers: the tune playing must not change the game's draws, which a replay repeats.
+Random& MusicRandom() {
+    static Random random(Random::Global().NextUInt());
+    return random;
+}
+}  // namespace
+
 void MusicListPlayer::PlayMusicInList() {
     AudioSource* source = audsrc.Get();
     if (!source) return;
@@ -37,7 +45,7 @@ void MusicListPlayer::PlayMusicInList() {
         const int count = static_cast<int>(musicClips.size());
         switch (currentMode) {
             case Mode::Sequential: musicIndex = (musicIndex + 1) % count; break;
-            case Mode::Randomized: musicIndex = Random::Range(0, count); break;
+            case Mode::Randomized: musicIndex = MusicRandom().NextInt(0, count); break;
             case Mode::Idle: musicIndex = -1; break;
         }
         if (musicIndex >= 0 && musicIndex < count) source->clip = musicClips[static_cast<std::size_t>(musicIndex)];

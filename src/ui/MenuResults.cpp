@@ -51,13 +51,18 @@ void MenuResults::ShowMenu(bool tgt) {
     }
 }
 
-void MenuResults::SetResult(int levelsPlayed, int ballsCollected, const std::string& dateTimeString) {
+void MenuResults::ShowWatchedResult(int levelsPlayed, int ballsCollected, const std::string& dateTimeString) {
     if (Text* text = txtResultMessage.Get()) {
         const std::string format = LocalizedFormat(
             "SCOREBOARD_RESULT_FORMAT", "A total of {0} balls have been collected after playing {1} levels");
         text->SetText(Format(format, ballsCollected, levelsPlayed));
     }
     SetTextOf(txtDateTime, dateTimeString);
+    Refresh();
+}
+
+void MenuResults::SetResult(int levelsPlayed, int ballsCollected, const std::string& dateTimeString) {
+    ShowWatchedResult(levelsPlayed, ballsCollected, dateTimeString);
     // Both boards reach the disk in one commit, so a game cut short between them is on both or on neither.
     PreferenceStore::Batch together(PreferenceStore::Current());
     for (const Ref<ScoreRudeRuru>* board : {&scoreRudeRuruByBallsCollected, &scoreRudeRuruByLevelsPlayed}) {

@@ -16,6 +16,8 @@ public:
     void Awake() override;
     void ShowMenu(bool tgt = true) override;
     void SetResult(int levelsPlayed, int ballsCollected, const std::string& dateTimeString);
+    /// The result of a game watched again: written like SetResult's, and put on no board.
+    void ShowWatchedResult(int levelsPlayed, int ballsCollected, const std::string& dateTimeString);
     /// Kept for bound callers; the result sentence is written by SetResult only.
     void SetResultMessage(const std::string& value);
     void SetResultDateTime(const std::string& value);

@@ -108,6 +108,13 @@ bool Application::HasCurrent() { return g_current != nullptr; }
 std::vector<LoadError> Application::LoadFirstScene() { return scenes_->LoadSceneNow(options_.firstScene); }
 
 float Application::NextFrameTime() {
+    if (frameFeed_) {
+        // A copy, as the feed may clear itself.
+        const std::function<float()> feed = frameFeed_;
+        const float seconds = feed();
+        lastTicks_ = -1.0;
+        return seconds;
+    }
     if (options_.headless) return options_.headlessFrameTime;
     const double now = static_cast<double>(SDL_GetPerformanceCounter()) /
                        static_cast<double>(SDL_GetPerformanceFrequency());

@@ -42,6 +42,11 @@ public:
     /// Steps headless frames covering at least the given seconds of real time.
     void StepSeconds(float realSeconds);
 
+    /// Asked at the start of every frame for its real time, in place of the clock or the headless step, until
+    /// cleared with an empty function: recorded play is played back through it.
+    void SetFrameFeed(std::function<float()> feed) { frameFeed_ = std::move(feed); }
+    bool HasFrameFeed() const { return static_cast<bool>(frameFeed_); }
+
     void Quit() { quitRequested_ = true; }
     /// Asked for by Quit, by the window's close, or by SIGTERM or SIGINT once QuitSignals are installed.
     bool QuitRequested() const { return quitRequested_; }
@@ -71,6 +76,7 @@ private:
     long framesRun_ = 0;
     bool quitRequested_ = false;
     double lastTicks_ = -1.0;
+    std::function<float()> frameFeed_;
 };
 
 }  // namespace vekt

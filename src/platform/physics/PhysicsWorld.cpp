@@ -494,6 +494,10 @@ void PhysicsWorld::Simulate(float gameDeltaTime) {
     }
 }
 
+double PhysicsWorld::StepPhase() const { return impl_->accumulator; }
+
+void PhysicsWorld::SetStepPhase(double seconds) { impl_->accumulator = seconds; }
+
 float PhysicsWorld::InterpolationAlpha() const {
     return static_cast<float>(impl_->accumulator / Time::kFixedDeltaTime);
 }
