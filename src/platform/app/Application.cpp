@@ -163,7 +163,7 @@ void Application::Frame() {
     scenes_->RunUpdate();
     routines_->Tick();
     scenes_->RunLateUpdate();
-    if (renderer_) renderer_->Render(physics_->InterpolationAlpha());
+    if (renderer_ && framesRun_ % framesPerPicture_ == 0) renderer_->Render(physics_->InterpolationAlpha());
     InputSystem::EndFrame();
     scenes_->EndOfFrame();
     // A quit signal takes effect between frames, so the frame under way is finished first.
