@@ -46,11 +46,12 @@ void ReplayWatch::Watch(const std::string& dateTime) {
     }
     // The game plays back from a scene as fresh as the one it was played in.
     pending_ = file;
+    handedOn_ = true;
     manager->Restart();
 }
 
 void ReplayWatch::Update() {
-    if (!pending_.empty() && !player_) {
+    if (!pending_.empty() && !player_ && !handedOn_) {
         const std::filesystem::path file = pending_;
         pending_.clear();
         Begin(file);

@@ -328,7 +328,8 @@ Routine RudeRuruManager::CheckAdvanceLevel(float delay) {
     if (ballsCollected <= 0) {
         const std::string dateTime = WallClock::NowText();
         ShowInterstitialAds* interstitial = interstitialGameEnded.Get();
-        if (!interstitial) {
+        // A game watched again goes straight to its results.
+        if (!interstitial || ReplayPlayer::Active()) {
             ShowResults(dateTime);
             co_return;
         }
@@ -429,12 +430,14 @@ void RudeRuruManager::ShowResults(const std::string& dateTime) {
         return;
     }
     recorder.Stop();
-    if (MenuResults* results = menuResults.Get()) {
+    MenuResults* results = menuResults.Get();
+    if (results) {
         results->ShowMenu(true);
         results->SetResult(levelPlayed, accumulatedBalls, dateTime);
-        results->Refresh();
     }
+    // Once the boards hold the game, and before the rows show which replays are kept.
     KeepReplay(dateTime);
+    if (results) results->Refresh();
 }
 
 void RudeRuruManager::KeepReplay(const std::string& dateTime) {
