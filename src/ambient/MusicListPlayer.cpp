@@ -1,5 +1,8 @@
 #include "ambient/MusicListPlayer.h"
 
+#include <chrono>
+#include <cstdint>
+
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Random.h"
@@ -30,9 +33,10 @@ void MusicListPlayer::CheckPlay() {
 }
 
 namespace {
-/// The music's own numbers: the tune playing must not change the game's draws, which a replay repeats.
+/// The music's own numbers, seeded apart from the game's: the tune playing must neither take nor change the
+/// game's draws, which a replay repeats.
 Random& MusicRandom() {
-    static Random random(Random::Global().NextUInt());
+    static Random random(static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
     return random;
 }
 }  // namespace

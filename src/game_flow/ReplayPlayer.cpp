@@ -5,6 +5,8 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/storage/PreferenceStore.h"
 #include "platform/time/Time.h"
 #include "ui/BouncingFiller.h"
@@ -64,13 +66,22 @@ void ReplayPlayer::BeginPart(const ReplayPart& part) {
     if (!manager) return;
     Random::InitState(part.seed);
     Time::SetClocks(part.gameClock, part.levelClock, part.realClock);
-    PhysicsWorld::Current().SetStepPhase(part.physicsPhase);
+    PhysicsWorld::Current().Renew();
+    PhysicsWorld::Current().SetStepPhase(part.physicsPhase, part.physicsClock);
+    if (BouncingFiller* bar = manager->fillerSize.Get()) bar->startTime = part.barStart;
     manager->StartFromCheckpoint(part.start);
+}
+
+RudeRuruManager* ReplayPlayer::FindManager() {
+    for (GameObject* root : SceneManager::Current().RootObjects()) {
+        if (auto* manager = root->GetComponentInChildren<RudeRuruManager>()) return manager;
+    }
+    return nullptr;
 }
 
 float ReplayPlayer::NextFrame() {
     current_ = nullptr;
-    if (!manager_) {
+    if (!manager_ && !sceneReloading_) {
         Stop();
         return kIdleFrameSeconds;
     }
@@ -86,6 +97,20 @@ float ReplayPlayer::NextFrame() {
             BeginPart(part);
         }
         if (frame_ < part.frames.size()) break;
+        // A continued game went on in a scene started afresh, so the next part does too: the scene is loaded
+        // again, with the clock held (the next part sets the clocks), and the part begins once the new scene's
+        // game has had its first update, as the offer to continue waited for it.
+        if (part_ + 1 < replay_.parts.size()) {
+            if (!sceneReloading_) {
+                sceneReloading_ = true;
+                manager_->Restart();
+            }
+            held_.Take();
+            RudeRuruManager* fresh = FindManager();
+            if (!fresh || fresh == manager_.Get() || !fresh->HasStarted()) return kIdleFrameSeconds;
+            manager_ = fresh;
+            sceneReloading_ = false;
+        }
         ++part_;
         frame_ = 0;
         partBegun_ = false;

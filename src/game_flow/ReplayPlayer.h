@@ -38,12 +38,17 @@ public:
     void Diverge(const char* what);
 
     bool IsPlaying() const { return playing_; }
+    /// The scene is being started afresh between two parts: its game and interface are replaced meanwhile.
+    bool IsReloadingScene() const { return sceneReloading_; }
+    /// The game played back; another one after each fresh scene.
+    RudeRuruManager* Manager() const { return manager_.Get(); }
     bool IsFinished() const { return finished_; }
     bool HasDiverged() const { return diverged_; }
     const Replay& Recording() const { return replay_; }
 
 private:
     float NextFrame();
+    static RudeRuruManager* FindManager();
     void BeginPart(const ReplayPart& part);
 
     static inline ReplayPlayer* active_ = nullptr;
@@ -52,6 +57,7 @@ private:
     std::size_t part_ = 0;
     std::size_t frame_ = 0;
     bool partBegun_ = false;
+    bool sceneReloading_ = false;  ///< The scene is being started afresh for the next part.
     const ReplayFrame* current_ = nullptr;  ///< The frame under way.
     ClockStop held_;
     bool playing_ = false;

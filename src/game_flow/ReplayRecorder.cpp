@@ -6,7 +6,7 @@
 
 namespace vekt {
 
-void ReplayRecorder::BeginPart(const LevelCheckpoint& start, const Replay& header) {
+void ReplayRecorder::BeginPart(const LevelCheckpoint& start, const Replay& header, float barStart) {
     if (!recording_) {
         replay_ = header;
         recording_ = true;
@@ -22,7 +22,10 @@ void ReplayRecorder::BeginPart(const LevelCheckpoint& start, const Replay& heade
     part.gameClock = Time::GameTimeExact() - (frameTaken ? Time::DeltaTime() : 0.0f);
     part.levelClock = Time::LevelLoadTimeExact();
     part.realClock = Time::RealtimeExact() - (frameTaken ? Time::UnscaledDeltaTime() : 0.0f);
+    if (PhysicsWorld::HasCurrent()) PhysicsWorld::Current().Renew();
     part.physicsPhase = PhysicsWorld::HasCurrent() ? PhysicsWorld::Current().StepPhase() : 0.0;
+    part.physicsClock = PhysicsWorld::HasCurrent() ? PhysicsWorld::Current().StepClock() : 0.0;
+    part.barStart = barStart;
     replay_.parts.push_back(std::move(part));
     lastFrame_ = -1;
     pending_.clear();

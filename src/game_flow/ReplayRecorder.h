@@ -15,7 +15,7 @@ public:
     /// Starts a new part at the checkpoint: draws and installs a fresh random seed, notes the clocks, and keeps
     /// the frames from the next one that begins (or the one under way, when the game has not yet had its
     /// update in it).
-    void BeginPart(const LevelCheckpoint& start, const Replay& header);
+    void BeginPart(const LevelCheckpoint& start, const Replay& header, float barStart);
     /// The game's update of the frame under way; every frame of a recorded game gets one.
     void Update();
     /// An action taken from a menu or a signal; a playback takes it before the frame it belongs to begins.

@@ -20,7 +20,7 @@ constexpr int kSkipFramesPerPicture = 120;
 }  // namespace
 
 void ReplayWatch::Start() {
-    if (GameObject* bar = watchBar.Get()) bar->SetActive(false);
+    if (GameObject* bar = watchBar.Get()) bar->SetActive(player_ != nullptr);
     RudeRuruManager* manager = rudeRuruManager.Get();
     if (MenuResults* results = manager ? manager->menuResults.Get() : nullptr) {
         results->WatchRequested.AddListener(*this, [this](const std::string& dateTime) { Watch(dateTime); });
@@ -28,6 +28,7 @@ void ReplayWatch::Start() {
 }
 
 void ReplayWatch::OnDestroy() {
+    if (player_ && player_->IsReloadingScene()) return;
     player_.reset();
     if (Application::HasCurrent()) Application::Current().SetFramesPerPicture(1);
 }

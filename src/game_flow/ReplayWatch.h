@@ -42,7 +42,8 @@ private:
 
     /// The replay asked for before the scene was started afresh for it.
     static inline std::filesystem::path pending_;
-    std::unique_ptr<ReplayPlayer> player_;
+    /// Outlives the scene while the playback starts a fresh one between the parts of a continued game.
+    static inline std::unique_ptr<ReplayPlayer> player_;
     bool handedOn_ = false;  ///< This scene asked for the replay; the fresh one plays it.
     int speed_ = 1;
     int skipFrom_ = -1;  ///< Levels played when a skip was asked for; -1 when none is under way.

@@ -126,7 +126,10 @@ void RudeRuruManager::StartFromCheckpoint(const LevelCheckpoint& start) {
     ballBonus = start.ballBonus;
     shakeBonus = start.shakeBonus;
     currentLevel = start.level;
-    if (!ReplayPlayer::Active()) recorder.BeginPart(start, ReplayHeader());
+    if (!ReplayPlayer::Active()) {
+        const BouncingFiller* bar = fillerSize.Get();
+        recorder.BeginPart(start, ReplayHeader(), bar ? bar->startTime : 0.0f);
+    }
     ResetCounters(start.ballCount);
     RetrieveCurrentLevelDropperContainerSet();
     if (ReplayPlayer::Active()) {

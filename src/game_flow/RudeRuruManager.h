@@ -160,6 +160,8 @@ public:
     bool IsCompleted() const { return completed; }
     bool IsPerfectCompletion() const { return perfectCompletion; }
     bool IsPaused() const { return paused; }
+    /// The first update has run (and shown the game type menu or the offer to continue).
+    bool HasStarted() const { return !firstRunUpdate; }
     WallClock::TimePoint StartTime() const { return startTime; }
     Ref<Dropper> CurrentDropper() const { return currentDropper; }
     Ref<DropperContainerSet> CurrentDropperContainerSet() const { return dropperContainerSet; }

@@ -55,6 +55,8 @@ struct ReplayPart {
     double levelClock = 0.0;
     double realClock = 0.0;
     double physicsPhase = 0.0;
+    double physicsClock = 0.0;
+    float barStart = 0.0f;       ///< When the size bar began its sweep, on the level clock.
     std::vector<ReplayFrame> frames;
     bool operator==(const ReplayPart&) const = default;
 };

@@ -132,7 +132,8 @@ std::string ReplayFormat::Write(const Replay& r) {
     if (r.resumeAt) out += "resume " + Checkpoint(*r.resumeAt) + "\n";
     for (const ReplayPart& part : r.parts) {
         out += "part " + std::to_string(part.seed) + " " + Checkpoint(part.start) + " " + Bits(part.gameClock) + " " +
-               Bits(part.levelClock) + " " + Bits(part.realClock) + " " + Bits(part.physicsPhase) + "\n";
+               Bits(part.levelClock) + " " + Bits(part.realClock) + " " + Bits(part.physicsPhase) + " " +
+               Bits(part.physicsClock) + " " + Bits(part.barStart) + "\n";
         // A run of quiet frames with one time step is written as one line.
         std::size_t i = 0;
         while (i < part.frames.size()) {
@@ -209,6 +210,8 @@ std::optional<Replay> ReplayFormat::Read(std::string_view bytes, std::string* wh
             part.levelClock = w.Double();
             part.realClock = w.Double();
             part.physicsPhase = w.Double();
+            part.physicsClock = w.Double();
+            part.barStart = w.Float();
         } else if (tag == "f" && !r.parts.empty()) {
             const int run = w.Count();
             const float real = w.Float();

@@ -28,6 +28,8 @@ Replay TwoPartGame() {
     first.levelClock = 1.5;
     first.realClock = 13.0;
     first.physicsPhase = 0.0133333;
+    first.physicsClock = 12.3;
+    first.barStart = 0.75f;
     const float step = 1.0f / 60.0f;
     for (int i = 0; i < 50; ++i) first.frames.push_back({step, step, {}, {}});
     first.frames[0].before.push_back({ReplayEvent::Kind::Play, 0.0f});
