@@ -21,6 +21,7 @@ constexpr int kSkipFramesPerPicture = 120;
 
 void ReplayWatch::Start() {
     if (GameObject* bar = watchBar.Get()) bar->SetActive(player_ != nullptr);
+    if (player_) ShowPlayerButtons(false);
     RudeRuruManager* manager = rudeRuruManager.Get();
     if (MenuResults* results = manager ? manager->menuResults.Get() : nullptr) {
         results->WatchRequested.AddListener(*this, [this](const std::string& dateTime) { Watch(dateTime); });
@@ -79,6 +80,7 @@ void ReplayWatch::Begin(const std::filesystem::path& file) {
     player_ = std::make_unique<ReplayPlayer>(std::move(*replay), *manager);
     player_->Start();
     if (GameObject* bar = watchBar.Get()) bar->SetActive(true);
+    ShowPlayerButtons(false);
     SetSpeed(1);
 }
 
@@ -108,6 +110,7 @@ void ReplayWatch::Finish() {
     skipFrom_ = -1;
     Application::Current().SetFramesPerPicture(1);
     if (GameObject* bar = watchBar.Get()) bar->SetActive(false);
+    ShowPlayerButtons(true);
     RudeRuruManager* manager = rudeRuruManager.Get();
     if (!manager) return;
     manager->Pause();
@@ -116,6 +119,14 @@ void ReplayWatch::Finish() {
         results->ShowWatchedResult(levels, balls, dateTime);
     }
     if (diverged) Refuse("it does not play back as it was recorded");
+}
+
+void ReplayWatch::ShowPlayerButtons(bool shown) {
+    GameObject* interface = gameObject().parent();
+    if (!interface) return;
+    for (const char* path : {"Controls/PauseButton", "Controls/BonusBallsButton", "Controls/BonusShakesButton"}) {
+        if (GameObject* button = interface->Find(path)) button->SetActive(shown);
+    }
 }
 
 void ReplayWatch::Refuse(const std::string& why) {

@@ -39,6 +39,8 @@ private:
     void Begin(const std::filesystem::path& file);
     void Finish();
     void Refuse(const std::string& why);
+    /// The player's buttons that would hold the clock under the playback (pause, bonus requests) go while it runs.
+    void ShowPlayerButtons(bool shown);
 
     /// The replay asked for before the scene was started afresh for it.
     static inline std::filesystem::path pending_;

@@ -53,11 +53,13 @@ TEST_F(ReplayWatchTest, ABoardGameIsWatchedAgainAndEndsOnItsResultsWithoutEnteri
     app.Frame();
     EXPECT_TRUE(Shown(kUi + "ReplayWatch/WatchBar"));
     EXPECT_FALSE(Shown(kUi + "GameTypeMenu"));
+    EXPECT_FALSE(Shown(kUi + "Controls/PauseButton"));
     ASSERT_TRUE(app.StepUntil([&] { return ReplayPlayer::Active() == nullptr; }, 60 * 30));
     app.Frame();
     EXPECT_TRUE(Shown(kUi + "ResultsMenu"));
     EXPECT_FALSE(Shown(kUi + "ReplayWatch/WatchBar"));
-    EXPECT_FALSE(Shown(kUi + "Ads/Interstitial"));
+    EXPECT_TRUE(app.Scenes().Find(kUi + "Controls/PauseButton")->activeSelf());
+    EXPECT_FALSE(Shown("Ads/Interstitial"));
     EXPECT_EQ(ResultMessage(), message);
     EXPECT_EQ(Boards(), boards);
     EXPECT_EQ(app.FramesPerPicture(), 1);

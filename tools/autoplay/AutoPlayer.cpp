@@ -95,7 +95,6 @@ AutoPlayer::AutoPlayer(AutoplayOptions options, std::ostream& out, std::ostream&
             renderer_.reset();
         }
     }
-    PreferenceStore::Current().SetInt(kLanguageKey, options_.language);
 }
 
 AutoPlayer::~AutoPlayer() {
@@ -138,6 +137,15 @@ int AutoPlayer::Run() {
             return 1;
         }
     }
+    // A replay that cannot be read is refused before anything is played or stored.
+    for (const std::filesystem::path& file : options_.replays) {
+        std::string why;
+        if (!ReplayLibrary::Load(file, &why)) {
+            err_ << "vekt-autoplay: " << PathToUtf8(file) << ": " << why << "\n";
+            return 1;
+        }
+    }
+    PreferenceStore::Current().SetInt(kLanguageKey, options_.language);
     const auto errors = app_->LoadFirstScene();
     if (!errors.empty()) {
         for (const auto& e : errors) err_ << "vekt-autoplay: " << e.ToString() << "\n";

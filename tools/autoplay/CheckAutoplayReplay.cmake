@@ -44,7 +44,7 @@ math(EXPR after "${middle} + 1")
 string(SUBSTRING "${bytes}" ${after} -1 tail)
 file(WRITE "${WORK}/damaged.vreplay" "${head}#${tail}")
 file(WRITE "${WORK}/cut.vreplay" "${head}")
-file(WRITE "${WORK}/foreign.vreplay" "PK\x03\x04 not a replay\n")
+file(WRITE "${WORK}/foreign.vreplay" "GIF89a: another program's file\n")
 file(SHA256 "${WORK}/watch.sqlite3" store_before)
 foreach(bad damaged cut foreign)
   execute_process(COMMAND ${AUTOPLAY} --replay "${WORK}/${bad}.vreplay" --store "${WORK}/watch.sqlite3"
