@@ -83,5 +83,26 @@ TEST_F(ReplayWatchTest, ADamagedReplayIsRefusedWithAMessageAndNothingElseChanges
     EXPECT_EQ(Boards(), boards);
 }
 
+TEST_F(ReplayWatchTest, TheOptionsInForceAreRecordedAndStandInForTheStoredOnesOnlyWhileWatching) {
+    PreferenceStore::Current().SetString("Option_BarSpeed", "50");
+    PlayEmptyGame();
+    const std::string date = Boards().at("RUDE RURU_BYBALLSCOLLECTED_LVL0000_RNK01_DATETIME");
+    std::string why;
+    const std::optional<Replay> replay = ReplayLibrary::Load(ReplayLibrary::FileFor(date), &why);
+    ASSERT_TRUE(replay) << why;
+    EXPECT_EQ(replay->options, (std::map<std::string, std::string>{{"Option_BarSpeed", "50"}}));
+
+    PreferenceStore::Current().SetString("Option_BarSpeed", "100");
+    PreferenceStore::Current().SetInt("Option_LargeText", 1);
+    ASSERT_TRUE(Widgets::Click(kUi + "ResultsMenu/Panel/Row1/Watch"));
+    ASSERT_TRUE(app.StepUntil([&] { return ReplayPlayer::Active() != nullptr; }, 5));
+    app.Frame();
+    EXPECT_EQ(PreferenceStore::Current().GetString("Option_BarSpeed", "100"), "50");
+    EXPECT_EQ(PreferenceStore::Current().GetInt("Option_LargeText", 0), 0);
+    ASSERT_TRUE(app.StepUntil([&] { return ReplayPlayer::Active() == nullptr; }, 60 * 30));
+    EXPECT_EQ(PreferenceStore::Current().GetString("Option_BarSpeed", ""), "100");
+    EXPECT_EQ(PreferenceStore::Current().GetInt("Option_LargeText", 0), 1);
+}
+
 }  // namespace
 }  // namespace vekt
