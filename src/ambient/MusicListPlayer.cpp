@@ -1,5 +1,8 @@
 #include "ambient/MusicListPlayer.h"
 
+#include <chrono>
+#include <cstdint>
+
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Random.h"
@@ -29,6 +32,15 @@ void MusicListPlayer::CheckPlay() {
     if (source && !AudioListener::Paused() && !source->IsPlaying() && currentMode != Mode::Idle) PlayMusicInList();
 }
 
+namespace {
+/// The music's own numbers, seeded apart from the game's: the tune playing must neither take nor change the
+/// game's draws, which a replay repeats.
+Random& MusicRandom() {
+    static Random random(static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    return random;
+}
+}  // namespace
+
 void MusicListPlayer::PlayMusicInList() {
     AudioSource* source = audsrc.Get();
     if (!source) return;
@@ -37,7 +49,7 @@ void MusicListPlayer::PlayMusicInList() {
         const int count = static_cast<int>(musicClips.size());
         switch (currentMode) {
             case Mode::Sequential: musicIndex = (musicIndex + 1) % count; break;
-            case Mode::Randomized: musicIndex = Random::Range(0, count); break;
+            case Mode::Randomized: musicIndex = MusicRandom().NextInt(0, count); break;
             case Mode::Idle: musicIndex = -1; break;
         }
         if (musicIndex >= 0 && musicIndex < count) source->clip = musicClips[static_cast<std::size_t>(musicIndex)];

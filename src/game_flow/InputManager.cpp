@@ -1,5 +1,6 @@
 #include "game_flow/InputManager.h"
 
+#include "game_flow/ReplayPlayer.h"
 #include "game_flow/RudeRuruManager.h"
 #include "platform/device/Device.h"
 #include "platform/input/VirtualButtons.h"
@@ -26,6 +27,11 @@ void Tick(float& timer, bool& ready) {
 void InputManager::Awake() { active = this; }
 
 void InputManager::Update() {
+    // A game played back takes the recorded input only; the player's presses wait for its end.
+    if (ReplayPlayer* player = ReplayPlayer::Active()) {
+        if (RudeRuruManager* manager = rudeRuruManager.Get()) player->TakeInput(*manager);
+        return;
+    }
     UpdateTimers();
     if (VirtualButtons::GetButtonDown("Cancel")) PressCancel();
     if (VirtualButtons::GetButton("RudeRuru")) CheckRudeRuru();

@@ -8,6 +8,11 @@
 #include "camera/OrbitTiltLimit.h"
 #include "camera/VirtualCameraManager.h"
 #include "game_flow/LevelOrder.h"
+#include "game_flow/LevelSetHash.h"
+#include "game_flow/ReplayPlayer.h"
+#include "platform/core/Log.h"
+#include "records/ReplayLibrary.h"
+#include "records/ScoreRudeRuru.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/device/Device.h"
 #include "platform/scene/ComponentRegistry.h"
@@ -27,6 +32,13 @@
 #include "ui/MenuResults.h"
 #include "ui/MenuSelectScene.h"
 #include "ui/PlayerOptions.h"
+
+#include <filesystem>
+#include <set>
+
+#include "platform/core/TextFormat.h"
+#include "platform/storage/Files.h"
+#include "platform/storage/PreferenceStore.h"
 
 namespace vekt {
 
@@ -50,9 +62,12 @@ void RudeRuruManager::Start() {
 }
 
 void RudeRuruManager::Update() {
+    recorder.Update();
     if (firstRunUpdate) {
         firstRunUpdate = false;
-        if (MenuGameTypeSelection* menu = menuGameTypeSelection.Get()) {
+        if (OfferContinue()) {
+            paused = true;
+        } else if (MenuGameTypeSelection* menu = menuGameTypeSelection.Get()) {
             paused = true;
             menu->ShowMenu(true);
         }
@@ -105,15 +120,101 @@ void RudeRuruManager::StartNewGame(int selectedLevel) {
     const int level = selectedLevel == -1 && count > 0 ? LevelOrder::First(count, isRandomized) : selectedLevel;
     // Without a level to install the game cannot start; everything stays as it was.
     if (!IsLevel(level)) return;
+    recorder.Clear();
+    tally = GameTally{};
+    StartFromCheckpoint({isRandomized, level, levelPlayed, startingBallCount, 0, 0, 0});
+}
+
+void RudeRuruManager::StartFromCheckpoint(const LevelCheckpoint& start) {
+    if (!IsLevel(start.level)) return;
     // A count-down still running from an earlier game must not move this one on.
     StopRoutine(advancement);
-    accumulatedBalls = 0;
-    ballBonus = 0;
-    shakeBonus = 0;
-    tally = GameTally{};
-    currentLevel = level;
-    ResetCounters(startingBallCount);
+    isRandomized = start.randomized;
+    levelPlayed = start.levelPlayed;
+    accumulatedBalls = start.accumulatedBalls;
+    ballBonus = start.ballBonus;
+    shakeBonus = start.shakeBonus;
+    currentLevel = start.level;
+    if (!ReplayPlayer::Active()) {
+        const BouncingFiller* bar = fillerSize.Get();
+        recorder.BeginPart(start, ReplayHeader(), bar ? bar->startTime : 0.0f);
+    }
+    ResetCounters(start.ballCount);
     RetrieveCurrentLevelDropperContainerSet();
+    if (ReplayPlayer::Active()) {
+        // A played-back game starts as the player's choice started it: the choosing menus close.
+        if (MenuGameTypeSelection* menu = menuGameTypeSelection.Get(); menu && menu->IsShown()) menu->ShowMenu(false);
+        if (MenuSelectScene* menu = menuSelectScene.Get(); menu && menu->IsShown()) menu->ShowMenu(false);
+        if (MenuResults* menu = menuResults.Get(); menu && menu->IsShown()) menu->ShowMenu(false);
+    }
+}
+
+Replay RudeRuruManager::ReplayHeader() const {
+    Replay header;
+    header.gameVersion = Device::Version();
+    header.levelSetHash = LevelSetHash(dcsTempalteList);
+    for (const auto& [key, value] : PreferenceStore::Current().ValuesWithPrefix("Option_")) {
+        if (key.find_first_of(" \n") == std::string::npos && value.find('\n') == std::string::npos) {
+            header.options[key] = value;
+        }
+    }
+    return header;
+}
+
+bool RudeRuruManager::Accepts(const Replay& replay, std::string* why) const {
+    const auto refuse = [why](const char* reason) {
+        if (why) *why = reason;
+        return false;
+    };
+    if (replay.gameVersion != Device::Version()) return refuse("the replay was recorded by another version of the game");
+    if (replay.levelSetHash != LevelSetHash(dcsTempalteList)) return refuse("the replay was recorded with other levels");
+    for (const ReplayPart& part : replay.parts) {
+        if (!IsLevel(part.start.level)) return refuse("the replay names a level this game does not have");
+    }
+    if (replay.resumeAt && !IsLevel(replay.resumeAt->level)) {
+        return refuse("the saved game names a level this game does not have");
+    }
+    return true;
+}
+
+void RudeRuruManager::ContinueGame(Replay soFar) {
+    if (!soFar.resumeAt) return;
+    const LevelCheckpoint start = *soFar.resumeAt;
+    soFar.resumeAt.reset();
+    recorder.Adopt(std::move(soFar));
+    StartFromCheckpoint(start);
+}
+
+bool RudeRuruManager::OfferContinue() {
+    if (ReplayPlayer::Active()) return false;
+    const std::filesystem::path file = ReplayLibrary::ContinueFile();
+    if (file.empty() || !FileExists(file)) return false;
+    std::string why;
+    std::optional<Replay> saved = ReplayLibrary::Load(file, &why);
+    if (saved && !Accepts(*saved, &why)) saved.reset();
+    if (!saved || !saved->resumeAt) {
+        Log::Warn("vekt: the saved game cannot be continued (%s)\n", saved ? "it has no level to go on with" : why.c_str());
+        std::error_code ignored;
+        std::filesystem::remove(file, ignored);
+        return false;
+    }
+    MenuConfirmation* dialog = menuConfirmation.Get();
+    if (!dialog) return false;
+    dialog->SetTitleText(LocalizedFormat("CONFIRM_TITLE_CONTINUE", "Continue"));
+    dialog->SetMessageText(Format(LocalizedFormat("MESSAGE_CONFIRM_CONTINUE",
+                                                  "Continue the last game from the start of level {0}?"),
+                                  saved->resumeAt->levelPlayed + 1));
+    dialog->Yes_Clicked.RemoveAllListeners();
+    dialog->No_Clicked.RemoveAllListeners();
+    auto shared = std::make_shared<Replay>(std::move(*saved));
+    dialog->Yes_Clicked.AddListener(*this, [this, shared] { ContinueGame(std::move(*shared)); });
+    dialog->No_Clicked.AddListener(*this, [this, file] {
+        std::error_code ignored;
+        std::filesystem::remove(file, ignored);
+        if (MenuGameTypeSelection* menu = menuGameTypeSelection.Get()) menu->ShowMenu(true);
+    });
+    dialog->ShowMenu(true);
+    return true;
 }
 
 void RudeRuruManager::ResetCounters(int ballsPassed) {
@@ -128,6 +229,14 @@ void RudeRuruManager::ResetCounters(int ballsPassed) {
 }
 
 void RudeRuruManager::RetrieveCurrentLevelDropperContainerSet() {
+    // What starting this level again needs, kept before it starts: a game cut off in it goes on from here.
+    if (recorder.IsRecording() && !ReplayPlayer::Active()) {
+        Replay& soFar = recorder.Recording();
+        soFar.resumeAt = LevelCheckpoint{isRandomized, currentLevel, levelPlayed, ballCount,
+                                         ballBonus,    shakeBonus,   accumulatedBalls};
+        ReplayLibrary::Save(ReplayLibrary::ContinueFile(), soFar);
+        soFar.resumeAt.reset();
+    }
     ++levelPlayed;
     if (IsLevel(currentLevel)) {
         ClearCurrentDropperContainerSet();
@@ -159,11 +268,28 @@ void RudeRuruManager::RetrieveCurrentLevelDropperContainerSet() {
 }
 
 void RudeRuruManager::StartPlaying() {
+    recorder.Before({ReplayEvent::Kind::Play, 0.0f});
     if (MenuReadyToStart* ready = menuReadyToStart.Get()) ready->ShowMenu(false);
+    paused = false;
+    PlayStarted.Invoke();
+}
+
+void RudeRuruManager::Pause() {
+    recorder.Before({ReplayEvent::Kind::Pause, 0.0f});
+    paused = true;
+}
+
+void RudeRuruManager::Resume() {
+    recorder.Before({ReplayEvent::Kind::Resume, 0.0f});
     paused = false;
 }
 
 void RudeRuruManager::RudeRuru() {
+    if (const BouncingFiller* bar = fillerSize.Get()) {
+        recorder.During({ReplayEvent::Kind::Drop, bar->Value()});
+    } else {
+        recorder.During({ReplayEvent::Kind::Drop, 0.0f});
+    }
     if (ballCount <= 0) {
         PlayOnce(noBallSound);
         return;
@@ -221,7 +347,8 @@ Routine RudeRuruManager::CheckAdvanceLevel(float delay) {
     if (ballsCollected <= 0) {
         const std::string dateTime = WallClock::NowText();
         ShowInterstitialAds* interstitial = interstitialGameEnded.Get();
-        if (!interstitial) {
+        // A game watched again goes straight to its results.
+        if (!interstitial || ReplayPlayer::Active()) {
             ShowResults(dateTime);
             co_return;
         }
@@ -253,6 +380,7 @@ Routine RudeRuruManager::CheckAdvanceLevel(float delay) {
 void RudeRuruManager::AddBalls(int value) {
     if (value == -1) value = bonusBallCountRequested;
     if (value <= 0) return;
+    recorder.Before({ReplayEvent::Kind::AddBalls, static_cast<float>(value)});
     PlayOnce(bonusSound);
     Flash(dcntrBalls, counterBallOnColor, 0.2f, 0.2f, 1.5f);
     ballCount += value;
@@ -262,6 +390,7 @@ void RudeRuruManager::AddBalls(int value) {
 void RudeRuruManager::AddShakes(int value) {
     if (value == -1) value = bonusShakeCountRequested;
     if (value <= 0) return;
+    recorder.Before({ReplayEvent::Kind::AddShakes, static_cast<float>(value)});
     PlayOnce(bonusSound);
     Flash(dcntrShakes, counterShakeOnColor, 0.2f, 0.2f, 1.5f);
     shakeCount += value;
@@ -304,19 +433,57 @@ void RudeRuruManager::ShowRewarded(const Ref<ShowRewardBasedVideoAds>& placement
         grant();
         return;
     }
-    paused = true;
+    Pause();
     ad->Show();
 }
 
 void RudeRuruManager::ShowResults(const std::string& dateTime) {
+    // A game played back shows the recorded result; it is on the boards already.
+    if (ReplayPlayer* player = ReplayPlayer::Active()) {
+        const Replay& replay = player->Recording();
+        if (replay.levelsPlayed != levelPlayed || replay.ballsCollected != accumulatedBalls) {
+            player->Diverge("the game's result");
+        }
+        if (MenuResults* results = menuResults.Get()) {
+            results->ShowMenu(true);
+            results->ShowWatchedResult(replay.levelsPlayed, replay.ballsCollected, replay.dateTime);
+        }
+        return;
+    }
+    recorder.Stop();
     // The lifetime figures reach the disk in the records' commit: a game is counted in both or in neither.
     PreferenceStore::Batch together(PreferenceStore::Current());
     if (LifetimeStatistics* statistics = lifetimeStatistics.Get()) statistics->Record(tally);
-    if (MenuResults* results = menuResults.Get()) {
+    MenuResults* results = menuResults.Get();
+    if (results) {
         results->ShowMenu(true);
         results->SetResult(levelPlayed, accumulatedBalls, dateTime);
-        results->Refresh();
     }
+    // Once the boards hold the game, and before the rows show which replays are kept.
+    KeepReplay(dateTime);
+    if (results) results->Refresh();
+}
+
+void RudeRuruManager::KeepReplay(const std::string& dateTime) {
+    std::error_code ignored;
+    std::filesystem::remove(ReplayLibrary::ContinueFile(), ignored);
+    Replay& replay = recorder.Recording();
+    if (replay.parts.empty()) return;
+    replay.levelsPlayed = levelPlayed;
+    replay.ballsCollected = accumulatedBalls;
+    replay.dateTime = dateTime;
+    std::set<std::string> onBoards;
+    if (const MenuResults* results = menuResults.Get()) {
+        for (const ScoreRudeRuru* board :
+             {results->scoreRudeRuruByBallsCollected.Get(), results->scoreRudeRuruByLevelsPlayed.Get()}) {
+            if (!board) continue;
+            for (const auto& [level, records] : board->board) {
+                for (const auto& record : records) onBoards.insert(record.dateTime);
+            }
+        }
+    }
+    if (onBoards.contains(dateTime)) ReplayLibrary::Save(ReplayLibrary::FileFor(dateTime), replay);
+    ReplayLibrary::KeepOnly(onBoards);
 }
 
 void RudeRuruManager::SetMusic(bool tgt) {
@@ -331,6 +498,7 @@ void RudeRuruManager::SetMusic(bool tgt) {
 }
 
 void RudeRuruManager::Shake() {
+    recorder.During({ReplayEvent::Kind::Shake, 0.0f});
     if (shakeCount <= 0) {
         PlayOnce(noShakeSound);
         return;
@@ -383,6 +551,7 @@ void RudeRuruManager::ConfigureVirtualCamera() {
 }
 
 void RudeRuruManager::RotateCamAroundTarget(float val) {
+    recorder.During({ReplayEvent::Kind::Rotate, val});
     GameObject* pivot = vcHolder.Get();
     if (!pivot) return;
     const Vector3 e = pivot->transform().localEulerAngles();
@@ -390,6 +559,7 @@ void RudeRuruManager::RotateCamAroundTarget(float val) {
 }
 
 void RudeRuruManager::TiltCamAroundTarget(float val) {
+    recorder.During({ReplayEvent::Kind::Tilt, val});
     GameObject* pivot = vcHolder.Get();
     if (!pivot) return;
     const Vector3 e = pivot->transform().localEulerAngles();
@@ -447,6 +617,7 @@ VEKT_COMPONENT(RudeRuruManager) {
         .Field("lifetimeStatistics", &M::lifetimeStatistics)
         .Field("interstitialGameEnded", &M::interstitialGameEnded)
         .Field("LevelFinished", &M::LevelFinished)
+        .Field("PlayStarted", &M::PlayStarted)
         .Method("StartNewGame", &M::StartNewGame, -1)
         .Method("SetSelectedGameType", &M::SetSelectedGameType)
         .Method("StartPlaying", &M::StartPlaying)

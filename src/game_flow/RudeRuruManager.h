@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "game_flow/ReplayRecorder.h"
 #include "platform/core/Color.h"
 #include "platform/core/WallClock.h"
 #include "platform/scene/Component.h"
@@ -89,6 +90,8 @@ public:
     /// Raised when the wait after a completion is over, before the game moves on or ends; the counters still
     /// hold the finished level.
     Signal<> LevelFinished;
+    /// Raised when play starts after the ready screen.
+    Signal<> PlayStarted;
 
     void Awake() override;
     void Start() override;
@@ -116,8 +119,16 @@ public:
     void IncreaseBallsDropped();
     void DecreaseBallCount();
     void IncreaseBallsCollected();
-    void Pause() { paused = true; }
-    void Resume() { paused = false; }
+    void Pause();
+    void Resume();
+    /// Sets the game to the checkpoint and installs its level, as a new game and a continued one begin.
+    void StartFromCheckpoint(const LevelCheckpoint& start);
+    /// Whether this build can play the replay back; if not, one line in *why.
+    bool Accepts(const Replay& replay, std::string* why) const;
+    /// Goes on with the saved game from the start of its level; its replay so far goes on too.
+    void ContinueGame(Replay soFar);
+    /// The game being recorded, or the last one recorded.
+    ReplayRecorder& Recorder() { return recorder; }
     /// Reloads the current scene, which creates every component anew.
     void Restart();
     bool IsMusicOn() const { return isMusicOn; }
@@ -152,6 +163,8 @@ public:
     bool IsCompleted() const { return completed; }
     bool IsPerfectCompletion() const { return perfectCompletion; }
     bool IsPaused() const { return paused; }
+    /// The first update has run (and shown the game type menu or the offer to continue).
+    bool HasStarted() const { return !firstRunUpdate; }
     WallClock::TimePoint StartTime() const { return startTime; }
     Ref<Dropper> CurrentDropper() const { return currentDropper; }
     Ref<DropperContainerSet> CurrentDropperContainerSet() const { return dropperContainerSet; }
@@ -172,6 +185,12 @@ private:
     /// Pauses play and shows the rewarded advertisement, or grants the bonus when there is none.
     void ShowRewarded(const Ref<ShowRewardBasedVideoAds>& placement, const std::function<void()>& grant);
     void ShowResults(const std::string& dateTime);
+    /// The first start of the scene offers the saved game, if there is one; false when there is none.
+    bool OfferContinue();
+    /// What a new recording starts with: versions and the options in force.
+    Replay ReplayHeader() const;
+    /// Keeps the finished game's replay when the game made a board, and drops those of games no longer on one.
+    void KeepReplay(const std::string& dateTime);
 
     WallClock::TimePoint startTime{};
     int accumulatedBalls = 0;
@@ -198,6 +217,7 @@ private:
     GameTally tally;
     double levelSeconds = 0.0;  ///< Game clock in play since the level started.
     Signal<>::ListenerId resultsAfterInterstitial = 0;  ///< On interstitialGameEnded while it shows.
+    ReplayRecorder recorder;
 };
 
 }  // namespace vekt

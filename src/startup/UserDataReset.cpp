@@ -20,7 +20,7 @@ std::vector<std::filesystem::path> KeptFiles(const std::filesystem::path& folder
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
         const std::string name = PathToUtf8(entry.path().filename());
-        if (name.rfind(kStorePrefix, 0) == 0 || name == "screenshots") kept.push_back(entry.path());
+        if (name.rfind(kStorePrefix, 0) == 0 || name == "screenshots" || name == "replays") kept.push_back(entry.path());
     }
     return kept;
 }

@@ -7,6 +7,9 @@
 #include "platform/storage/PreferenceStore.h"
 #include "platform/time/Time.h"
 #include "platform/widgets/Text.h"
+#include "platform/scene/GameObject.h"
+#include "platform/storage/Files.h"
+#include "records/ReplayLibrary.h"
 #include "records/ScoreRudeRuru.h"
 #include "ui/LocalizedFormat.h"
 
@@ -51,13 +54,18 @@ void MenuResults::ShowMenu(bool tgt) {
     }
 }
 
-void MenuResults::SetResult(int levelsPlayed, int ballsCollected, const std::string& dateTimeString) {
+void MenuResults::ShowWatchedResult(int levelsPlayed, int ballsCollected, const std::string& dateTimeString) {
     if (Text* text = txtResultMessage.Get()) {
         const std::string format = LocalizedFormat(
             "SCOREBOARD_RESULT_FORMAT", "A total of {0} balls have been collected after playing {1} levels");
         text->SetText(Format(format, ballsCollected, levelsPlayed));
     }
     SetTextOf(txtDateTime, dateTimeString);
+    Refresh();
+}
+
+void MenuResults::SetResult(int levelsPlayed, int ballsCollected, const std::string& dateTimeString) {
+    ShowWatchedResult(levelsPlayed, ballsCollected, dateTimeString);
     // Both boards reach the disk in one commit, so a game cut short between them is on both or on neither.
     PreferenceStore::Batch together(PreferenceStore::Current());
     for (const Ref<ScoreRudeRuru>* board : {&scoreRudeRuruByBallsCollected, &scoreRudeRuruByLevelsPlayed}) {
@@ -89,7 +97,19 @@ void MenuResults::Refresh() {
         SetTextOf(*row[0], CountCell(levels));
         SetTextOf(*row[1], CountCell(balls));
         SetTextOf(*row[2], dateTime.empty() ? "---" : dateTime);
+        const Ref<GameObject>* watch[3] = {&watch_1st, &watch_2nd, &watch_3rd};
+        if (GameObject* button = watch[rank - 1]->Get()) {
+            button->SetActive(!dateTime.empty() && FileExists(ReplayLibrary::FileFor(dateTime)));
+        }
     }
+}
+
+void MenuResults::Watch(int rank) {
+    const ScoreRudeRuru* board = scoreRudeRuruByBallsCollected.Get();
+    int levels = -1;
+    int balls = -1;
+    std::string dateTime;
+    if (board && board->Check(0, rank, levels, balls, dateTime)) WatchRequested.Invoke(dateTime);
 }
 
 VEKT_COMPONENT(MenuResults) {
@@ -108,7 +128,11 @@ VEKT_COMPONENT(MenuResults) {
         .Field("levelsPlayed_3rdByBallsCollected", &MenuResults::levelsPlayed_3rdByBallsCollected)
         .Field("ballsCollected_3rdByBallsCollected", &MenuResults::ballsCollected_3rdByBallsCollected)
         .Field("dateTimeAchieved_3rdByBallsCollected", &MenuResults::dateTimeAchieved_3rdByBallsCollected)
-        .Method("Refresh", &MenuResults::Refresh);
+        .Field("watch_1st", &MenuResults::watch_1st)
+        .Field("watch_2nd", &MenuResults::watch_2nd)
+        .Field("watch_3rd", &MenuResults::watch_3rd)
+        .Method("Refresh", &MenuResults::Refresh)
+        .Method("Watch", &MenuResults::Watch, 1);
 }
 
 }  // namespace vekt

@@ -115,6 +115,8 @@ class UserDataResetTest : public ::testing::Test {
     void SetUp() override {
         std::filesystem::create_directories(user / "screenshots");
         std::ofstream(user / "screenshots" / "vekt-1.png") << "png";
+        std::filesystem::create_directories(user / "replays");
+        std::ofstream(user / "replays" / "2026-12-25-01-55-31.vreplay") << "replay";
         for (const char* name : {"prefs.sqlite3", "prefs.sqlite3-wal", "prefs.sqlite3.damaged-20260101"}) {
             std::ofstream(user / name) << "store";
         }
@@ -138,6 +140,7 @@ TEST_F(UserDataResetTest, AYesRemovesTheStoreAndScreenshotsOnly) {
     EXPECT_FALSE(std::filesystem::exists(user / "prefs.sqlite3-wal"));
     EXPECT_FALSE(std::filesystem::exists(user / "prefs.sqlite3.damaged-20260101"));
     EXPECT_FALSE(std::filesystem::exists(user / "screenshots"));
+    EXPECT_FALSE(std::filesystem::exists(user / "replays"));
     EXPECT_TRUE(std::filesystem::exists(user / "other.txt"));
     EXPECT_TRUE(err.str().empty());
 }

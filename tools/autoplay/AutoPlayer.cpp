@@ -10,6 +10,7 @@
 
 #include "AdPlayer.h"
 #include "CaptureClock.h"
+#include "game_flow/ReplayPlayer.h"
 #include "game_flow/RudeRuruManager.h"
 #include "platform/app/Application.h"
 #include "platform/audio/AudioCapture.h"
@@ -22,7 +23,9 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/storage/PreferenceStore.h"
 #include "platform/time/Time.h"
+#include "platform/storage/Files.h"
 #include "playfield/DropItem.h"
+#include "records/ReplayLibrary.h"
 #include "playfield/Dropper.h"
 #include "playfield/DropperContainerSet.h"
 #include "platform/core/Random.h"
@@ -64,7 +67,7 @@ std::string LevelButton(int level) {
 }  // namespace
 
 AutoPlayer::AutoPlayer(AutoplayOptions options, std::ostream& out, std::ostream& err)
-    : options_(options), out_(out), err_(err) {
+    : options_(options), out_(out), err_(err), choices_(options.seed) {
     preferenceFile_ = options_.store.empty() ? PrivateStore() : options_.store;
     ApplicationOptions app;
     app.headless = true;
@@ -94,13 +97,6 @@ AutoPlayer::AutoPlayer(AutoplayOptions options, std::ostream& out, std::ostream&
         } else {
             renderer_.reset();
         }
-    }
-    PreferenceStore::Current().SetInt(kLanguageKey, options_.language);
-    // The first game's cards would stand in every picture and every level's first seconds.
-    if (options_.tutorial) {
-        PreferenceStore::Current().DeleteKey(TutorialCards::kSeenKey);
-    } else {
-        PreferenceStore::Current().SetInt(TutorialCards::kSeenKey, 1);
     }
 }
 
@@ -144,6 +140,21 @@ int AutoPlayer::Run() {
             return 1;
         }
     }
+    // A replay that cannot be read is refused before anything is played or stored.
+    for (const std::filesystem::path& file : options_.replays) {
+        std::string why;
+        if (!ReplayLibrary::Load(file, &why)) {
+            err_ << "vekt-autoplay: " << PathToUtf8(file) << ": " << why << "\n";
+            return 1;
+        }
+    }
+    PreferenceStore::Current().SetInt(kLanguageKey, options_.language);
+    // The first game's cards would stand in every picture and every level's first seconds.
+    if (options_.tutorial) {
+        PreferenceStore::Current().DeleteKey(TutorialCards::kSeenKey);
+    } else {
+        PreferenceStore::Current().SetInt(TutorialCards::kSeenKey, 1);
+    }
     const auto errors = app_->LoadFirstScene();
     if (!errors.empty()) {
         for (const auto& e : errors) err_ << "vekt-autoplay: " << e.ToString() << "\n";
@@ -157,6 +168,21 @@ int AutoPlayer::Run() {
     DontDestroyOnLoad(ads);
     adPlayer_ = ads->AddComponent<AdPlayer>();
     adPlayer_->Configure(options_.bonus, out_);
+    if (!options_.record.empty()) {
+        std::error_code error;
+        std::filesystem::create_directories(options_.record, error);
+        if (error) {
+            err_ << "vekt-autoplay: cannot make " << options_.record << ": " << error.message() << "\n";
+            return 1;
+        }
+    }
+    if (!options_.replays.empty()) {
+        for (std::size_t i = 0; i < options_.replays.size() && !app_->QuitRequested(); ++i) {
+            const int code = PlayReplay(static_cast<int>(i) + 1, options_.replays[i]);
+            if (code != 0) return app_->QuitRequested() ? 0 : code;
+        }
+        return 0;
+    }
     for (int game = 1; game <= options_.games && !app_->QuitRequested(); ++game) {
         if (const int code = PlayGame(game); code != 0) return app_->QuitRequested() ? 0 : code;
     }
@@ -200,8 +226,73 @@ void AutoPlayer::SaveShot(const std::string& name) {
     if (!renderer_->SaveScreenshot(options_.screenshots / (name + ".png"))) ++shotsLost_;
 }
 
+void AutoPlayer::DeclineContinue() {
+    const std::string dialog = kInterface + "ConfirmDialog";
+    GameObject* shown = app_->Scenes().Find(dialog);
+    if (shown && shown->activeInHierarchy()) ClickWhenShown(dialog + "/Panel/BtnNo");
+}
+
+bool AutoPlayer::WriteReplay(RudeRuruManager& manager, int game) {
+    if (options_.record.empty() || !gameOver_) return true;
+    Replay replay = manager.Recorder().Recording();
+    replay.resumeAt.reset();
+    replay.levelsPlayed = gameOver_->levelsPlayed;
+    replay.ballsCollected = gameOver_->ballsCollected;
+    replay.dateTime = gameOver_->dateTime;
+    if (ReplayLibrary::Save(options_.record / (Numbered("game", game) + ".vreplay"), replay)) return true;
+    err_ << "vekt-autoplay: cannot write the replay of game " << game << " into " << options_.record << "\n";
+    return false;
+}
+
+int AutoPlayer::PlayReplay(int game, const std::filesystem::path& file) {
+    app_->Frame();
+    RudeRuruManager* manager = FindManager();
+    if (!manager) {
+        err_ << "vekt-autoplay: the scene \"" << kScene << "\" has no RudeRuruManager\n";
+        return 1;
+    }
+    std::string why;
+    std::optional<Replay> replay = ReplayLibrary::Load(file, &why);
+    if (!replay || !manager->Accepts(*replay, &why)) {
+        err_ << "vekt-autoplay: " << PathToUtf8(file) << ": " << why << "\n";
+        return 1;
+    }
+    DeclineContinue();
+    Ref<RudeRuruManager> managerRef(manager);
+    manager->LevelFinished.AddListener(*manager, [this, manager, game] { OnLevelFinished(*manager, game); });
+    manager->PlayStarted.AddListener(*manager, [this, manager] { BeginLevel(*manager); });
+    levelsFinished_ = 0;
+    levelInGame_ = 0;
+    cutShort_ = false;
+    gameOver_.reset();
+    replayDate_ = replay->dateTime;
+    ReplayPlayer player(std::move(*replay), *manager);
+    player.Start();
+    while (!gameOver_ && player.IsPlaying()) {
+        app_->Frame();
+        if (app_->QuitRequested()) return 0;
+        if (!managerRef) {
+            err_ << "vekt-autoplay: the game manager went away during replay " << game << "\n";
+            return 1;
+        }
+    }
+    player.Stop();
+    replayDate_.clear();
+    if (player.HasDiverged() || !gameOver_) {
+        err_ << "vekt-autoplay: " << PathToUtf8(file) << ": "
+             << (player.HasDiverged() ? "the playback left the recorded game" : "the recording ended before its game")
+             << "\n";
+        return 1;
+    }
+    out_ << PlayLog::Format(*gameOver_) << "\n" << std::flush;
+    manager->Restart();
+    app_->Frame();
+    return 0;
+}
+
 // Through the game type menu, and for one level through the level menu, as a person chooses.
 bool AutoPlayer::StartGame() {
+    DeclineContinue();
     const std::string menu = kInterface + "GameTypeMenu/Panel/";
     switch (options_.gameType) {
         case AutoplayOptions::GameType::Sequential: return ClickWhenShown(menu + "BtnSequential");
@@ -278,10 +369,14 @@ int AutoPlayer::PlayGame(int game) {
         }
     }
     out_ << PlayLog::Format(*gameOver_) << "\n" << std::flush;
+    if (!WriteReplay(*manager, game)) return 1;
     VirtualButtons::ReleaseAll();
     // The results screen's restart button builds the scene anew. A game stopped at --max-levels has no results
     // screen (its picture was taken as it stopped), so the manager restarts it as that button would.
     if (cutShort_) {
+        // The next game is a new one, not the continuation of this one.
+        std::error_code ignored;
+        std::filesystem::remove(ReplayLibrary::ContinueFile(), ignored);
         manager->Restart();
     } else {
         const std::string restart = kInterface + "ResultsMenu/Panel/BtnRestart";
@@ -316,7 +411,7 @@ void AutoPlayer::PressButtons(RudeRuruManager& manager) {
     const bool dropDue = playing && manager.BallCount() > 0 && dropperReady;
     bool pressDrop = dropDue;
     if (const BouncingFiller* bar = manager.fillerSize.Get(); bar && dropDue) {
-        if (chosenSize_ < 0.0f) chosenSize_ = Random::Range(kSmallestAim, 1.0f);
+        if (chosenSize_ < 0.0f) chosenSize_ = choices_.NextFloat(kSmallestAim, 1.0f);
         const float now = bar->normalizedValue;
         // The bar moves in steps; the moment it passes the chosen size counts as showing it.
         const bool passed = lastBarValue_ >= 0.0f && (lastBarValue_ - chosenSize_) * (now - chosenSize_) <= 0.0f;
@@ -382,7 +477,8 @@ void AutoPlayer::OnLevelFinished(RudeRuruManager& manager, int game) {
         // The manager installs the next level right after this signal, so this is the game's last frame.
         SaveShot(EndShotName(game));
     }
-    gameOver_ = GameLine{game, manager.LevelPlayed(), manager.AccumulatedBalls(), WallClock::NowText()};
+    gameOver_ = GameLine{game, manager.LevelPlayed(), manager.AccumulatedBalls(),
+                         replayDate_.empty() ? WallClock::NowText() : replayDate_};
 }
 
 AutoPlayer::Progress AutoPlayer::ProgressOf(const RudeRuruManager& m) {

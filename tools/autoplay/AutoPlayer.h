@@ -7,6 +7,7 @@
 #include <string>
 
 #include "AutoplayOptions.h"
+#include "platform/core/Random.h"
 #include "PlayLog.h"
 
 namespace vekt {
@@ -41,6 +42,12 @@ private:
     /// A fresh store file in a new private folder, or one in memory (said on err) when none can be made.
     std::filesystem::path PrivateStore();
     int PlayGame(int game);
+    /// Plays the replay in the file back as game number game, printing the lines its recording printed.
+    int PlayReplay(int game, const std::filesystem::path& file);
+    /// Answers a saved game's offer to continue with "begin anew", as a player starting afresh would.
+    void DeclineContinue();
+    /// Writes the game just ended into the --record folder.
+    bool WriteReplay(RudeRuruManager& manager, int game);
     RudeRuruManager* FindManager() const;
     /// Steps frames until the widget at path is shown and has had its first frame; false if it never is.
     bool WaitUntilShown(const std::string& path);
@@ -81,7 +88,10 @@ private:
     float lastBarValue_ = -1.0f;
     double stillSince_ = -1.0;  ///< Game time since which no item has moved; -1 while one moves.
     std::optional<GameLine> gameOver_;
+    std::string replayDate_;  ///< The recorded game's date, printed in place of today's while playing one back.
     AdPlayer* adPlayer_ = nullptr;  ///< On an object that lives as long as the application.
+    /// The player's own choices, apart from the game's draws, so that a replay meets the game's draws again.
+    Random choices_;
 };
 
 }  // namespace vekt

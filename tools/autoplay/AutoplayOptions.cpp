@@ -30,7 +30,8 @@ bool ReadSize(std::string_view text, int& width, int& height) {
 const char* AutoplayOptions::Usage() {
     return "usage: vekt-autoplay [--games N] [--seed S] [--game-type sequential|randomized|single] [--level K]\n"
            "                     [--max-levels M] [--stock B] [--language en|zh|jp] [--screenshots DIR] [--size WxH]\n"
-           "                     [--audio FILE.wav] [--bonus] [--tutorial] [--store FILE]";
+           "                     [--audio FILE.wav] [--bonus] [--tutorial] [--store FILE]\n"
+           "                     [--record DIR] [--replay FILE]...";
 }
 
 std::optional<AutoplayOptions> AutoplayOptions::Parse(int argc, char** argv, std::string* error) {
@@ -79,6 +80,12 @@ std::optional<AutoplayOptions> AutoplayOptions::Parse(int argc, char** argv, std
             ok = !value.empty();
         } else if (name == "--store") {
             o.store = std::filesystem::path(value);
+            ok = !value.empty();
+        } else if (name == "--record") {
+            o.record = std::filesystem::path(value);
+            ok = !value.empty();
+        } else if (name == "--replay") {
+            o.replays.emplace_back(value);
             ok = !value.empty();
         } else if (name == "--size") {
             ok = ReadSize(value, o.width, o.height);

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace vekt {
 
@@ -29,6 +30,10 @@ struct AutoplayOptions {
     std::filesystem::path store;
     int width = 540;      ///< Size of the offscreen window the pictures are drawn in.
     int height = 960;
+    /// Where each game's replay is written, as gameNN.vreplay; empty: nowhere.
+    std::filesystem::path record;
+    /// Replays to play back instead of playing, one game each, in order.
+    std::vector<std::filesystem::path> replays;
     /// Ask for bonuses through the dialog and its rewarded advertisement, and print a line per advertisement.
     bool bonus = false;
     /// Play as on a first run, with the first game's cards; by default the player has seen them.

@@ -369,7 +369,7 @@ def results_menu():
     p = "ResultsMenu/Panel/"
     # The date is the widest cell: narrow number columns leave it clear of the row's border.
     cols = [(-335, 80, "RESULTS_COLUMN_RANK"), (-220, 140, "RESULTS_COLUMN_LEVELS"),
-            (-75, 140, "RESULTS_COLUMN_BALLS"), (190, 360, "RESULTS_COLUMN_DATE")]
+            (-75, 140, "RESULTS_COLUMN_BALLS"), (160, 310, "RESULTS_COLUMN_DATE")]
     header = obj("Header", [top(0, 340, 820, 56)],
                  [label("Col%d" % i, key, rt(pos=(x, 0), size=(w, 56)), 30, color=LABEL)
                   for i, (x, w, key) in enumerate(cols)])
@@ -384,6 +384,10 @@ def results_menu():
             cells.append(obj(name, [rt(pos=(cols[ci][0], 0), size=(cols[ci][1], 85)),
                                     text("---", 44 if ci < 3 else 26)]))
             comp["%s_%sByBallsCollected" % (field, suffix)] = p + "Row%d/%s" % (r + 1, name)
+        # A kept replay's row has a button that plays it again; MenuResults shows it only then.
+        cells.append(square_button("Watch", rt(pos=(360, 0), size=(80, 80)), "play",
+                                   [listener("ResultsMenu", "MenuResults", "Watch", r + 1)]))
+        comp["watch_%s" % suffix] = p + "Row%d/Watch" % (r + 1)
         rows.append(obj("Row%d" % (r + 1), [top(0, 402 + r * 105, 820, 95), image("panel_row", raycast=False)], cells))
     kids = [title("RESULTS_TITLE"),
             obj("ResultMessage", [top(0, 140, 820, 140), text("", 44)]),
@@ -391,6 +395,22 @@ def results_menu():
             header] + rows + [wide_button("BtnRestart", top(0, 740, 560, 135), "BUTTON_NEW_GAME", icon="restart"),
                               square_button("BtnStatistics", top(365, 745, 125, 125), "chart", SHOW_STATISTICS)]
     return menu("ResultsMenu", comp, PANEL, kids, extra=[banner_placement()])
+
+
+def watch_bar():
+    """The buttons of a game watched again: speed, the next level and stop, above the drop and shake buttons."""
+    def speed(n, x):
+        return obj("Speed%d" % n, [rt(pos=(x, 0), size=(120, 120)), image("button_square_normal"),
+                                   {"type": "Button", "onClick": [listener("ReplayWatch", "ReplayWatch", "SetSpeed", n)]}],
+                   [obj("Label", [rt(pos=(0, face_lift(120)), size=(100, 80)), text("%d\u00d7" % n, 48, color=INK)])])
+    bar = obj("WatchBar", [rt((0.5, 0), pivot=(0.5, 0), pos=(0, 400), size=(900, 130))], [
+        speed(1, -390), speed(2, -260), speed(4, -130),
+        wide_button("BtnNextLevel", rt(pos=(85, 0), size=(270, 120)), "BUTTON_NEXT_LEVEL",
+                    [listener("ReplayWatch", "ReplayWatch", "SkipToNextLevel")], icon="play"),
+        wide_button("BtnStop", rt(pos=(340, 0), size=(220, 120)), "BUTTON_STOP_WATCHING",
+                    [listener("ReplayWatch", "ReplayWatch", "StopWatching")], alt=True, icon="no"),
+    ], active=False)
+    return obj("ReplayWatch", [stretch(), {"type": "ReplayWatch", "watchBar": "ReplayWatch/WatchBar"}], [bar])
 
 
 def confirm_dialog():
@@ -742,8 +762,8 @@ def interface():
                               "referenceResolutionLandscape": [1920, 1080], "matchWidthOrHeight": 0.5},
                              {"type": "OrientationLayoutSwitch"}, {"type": "LargeTextScaler"},
                              {"type": "PauseOnFocusLoss", "menuPause": "PauseMenu", "pauseButton": "Controls/PauseButton"}],
-               [click_sound(), records(), counters(), controls(), tutorial(), ready_menu(), results_menu(), game_type_menu(),
-                level_menu(names), pause_menu(), about_menu(), controls_menu(), statistics_menu(names),
+               [click_sound(), records(), counters(), controls(), watch_bar(), tutorial(), ready_menu(), results_menu(),
+                game_type_menu(), level_menu(names), pause_menu(), about_menu(), controls_menu(), statistics_menu(names),
                 options_menu(), confirm_dialog()])
     return {"root": with_clicks(root)}
 

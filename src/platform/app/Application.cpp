@@ -108,6 +108,13 @@ bool Application::HasCurrent() { return g_current != nullptr; }
 std::vector<LoadError> Application::LoadFirstScene() { return scenes_->LoadSceneNow(options_.firstScene); }
 
 float Application::NextFrameTime() {
+    if (frameFeed_) {
+        // A copy, as the feed may clear itself.
+        const std::function<float()> feed = frameFeed_;
+        const float seconds = feed();
+        lastTicks_ = -1.0;
+        return seconds;
+    }
     if (options_.headless) return options_.headlessFrameTime;
     const double now = static_cast<double>(SDL_GetPerformanceCounter()) /
                        static_cast<double>(SDL_GetPerformanceFrequency());
@@ -156,7 +163,7 @@ void Application::Frame() {
     scenes_->RunUpdate();
     routines_->Tick();
     scenes_->RunLateUpdate();
-    if (renderer_) renderer_->Render(physics_->InterpolationAlpha());
+    if (renderer_ && framesRun_ % framesPerPicture_ == 0) renderer_->Render(physics_->InterpolationAlpha());
     InputSystem::EndFrame();
     scenes_->EndOfFrame();
     // A quit signal takes effect between frames, so the frame under way is finished first.

@@ -42,6 +42,14 @@ public:
     /// Steps headless frames covering at least the given seconds of real time.
     void StepSeconds(float realSeconds);
 
+    /// Asked at the start of every frame for its real time, in place of the clock or the headless step, until
+    /// cleared with an empty function: recorded play is played back through it.
+    void SetFrameFeed(std::function<float()> feed) { frameFeed_ = std::move(feed); }
+    bool HasFrameFeed() const { return static_cast<bool>(frameFeed_); }
+    /// Draws one frame in n (1 and up), so that play runs n frames to a picture: fast forward.
+    void SetFramesPerPicture(int n) { framesPerPicture_ = n < 1 ? 1 : n; }
+    int FramesPerPicture() const { return framesPerPicture_; }
+
     void Quit() { quitRequested_ = true; }
     /// Asked for by Quit, by the window's close, or by SIGTERM or SIGINT once QuitSignals are installed.
     bool QuitRequested() const { return quitRequested_; }
@@ -71,6 +79,8 @@ private:
     long framesRun_ = 0;
     bool quitRequested_ = false;
     double lastTicks_ = -1.0;
+    std::function<float()> frameFeed_;
+    int framesPerPicture_ = 1;
 };
 
 }  // namespace vekt

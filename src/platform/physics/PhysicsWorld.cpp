@@ -59,9 +59,7 @@ bool Near(const Quaternion& a, const Quaternion& b) { return std::fabs(Quaternio
 }  // namespace
 
 struct PhysicsWorld::Impl {
-    BulletWorld bullet;
-    btDiscreteDynamicsWorld& world = bullet.World();
-    btCollisionDispatcher& dispatcher = bullet.Dispatcher();
+    std::unique_ptr<BulletWorld> bullet = std::make_unique<BulletWorld>();
 
     std::vector<std::unique_ptr<ColliderEntry>> colliders;  ///< In registration order.
     std::unordered_map<const GameObject*, Rigidbody*> rigidbodyOf;
@@ -348,9 +346,9 @@ void PhysicsWorld::Impl::AddToWorld(PhysicsBody& body) {
             break;
     }
     if (btRigidBody* rigid = body.Rigid()) {
-        world.addRigidBody(rigid, group, mask);
+        bullet->World().addRigidBody(rigid, group, mask);
     } else {
-        world.addCollisionObject(body.CollisionObject(), group, mask);
+        bullet->World().addCollisionObject(body.CollisionObject(), group, mask);
     }
     body.inWorld = true;
     ++bodiesInWorld;
@@ -361,15 +359,15 @@ void PhysicsWorld::Impl::RemoveFromWorld(PhysicsBody& body, bool wakeTouching) {
     if (!body.inWorld) return;
     // Bullet leaves a sleeping body resting on a removed one hanging in the air.
     const btCollisionObject* self = body.CollisionObject();
-    for (int i = 0; wakeTouching && i < dispatcher.getNumManifolds(); ++i) {
-        const btPersistentManifold& m = *dispatcher.getManifoldByIndexInternal(i);
+    for (int i = 0; wakeTouching && i < bullet->Dispatcher().getNumManifolds(); ++i) {
+        const btPersistentManifold& m = *bullet->Dispatcher().getManifoldByIndexInternal(i);
         if (m.getBody0() == self) const_cast<btCollisionObject*>(m.getBody1())->activate(true);
         if (m.getBody1() == self) const_cast<btCollisionObject*>(m.getBody0())->activate(true);
     }
     if (btRigidBody* rigid = body.Rigid()) {
-        world.removeRigidBody(rigid);
+        bullet->World().removeRigidBody(rigid);
     } else {
-        world.removeCollisionObject(body.CollisionObject());
+        bullet->World().removeCollisionObject(body.CollisionObject());
     }
     body.inWorld = false;
     --bodiesInWorld;
@@ -409,11 +407,11 @@ void PhysicsWorld::Impl::Step(const Vector3& gravity) {
             body->CollisionObject()->setWorldTransform(pose);
             body->CollisionObject()->activate(true);
         }
-        world.stepSimulation(Time::kFixedDeltaTime / static_cast<btScalar>(substeps), 0);
+        bullet->World().stepSimulation(Time::kFixedDeltaTime / static_cast<btScalar>(substeps), 0);
         // Sleeping bodies keep their contacts as they were: nothing can begin while all sleep and nothing
         // else moved or came in.
         if (stillWorld && !AnyAwake()) continue;
-        reports.Gather(dispatcher);
+        reports.Gather(bullet->Dispatcher());
     }
     // Bullet counts a moved body without mass as static and never puts it to sleep, and an awake one wakes
     // everything touching it each step: nothing resting on a still wall could sleep. After a step without
@@ -428,7 +426,7 @@ void PhysicsWorld::Impl::Step(const Vector3& gravity) {
 }
 
 bool PhysicsWorld::Impl::AnyAwake() const {
-    const auto& moving = world.getNonStaticRigidBodies();
+    const auto& moving = bullet->World().getNonStaticRigidBodies();
     for (int i = 0; i < moving.size(); ++i) {
         if (moving[i]->isActive()) return true;
     }
@@ -493,6 +491,26 @@ void PhysicsWorld::Simulate(float gameDeltaTime) {
         impl_->stepEndTime = impl_->clock - impl_->accumulator - (steps - 1 - i) * dt;
         impl_->Step(gravity);
     }
+}
+
+double PhysicsWorld::StepPhase() const { return impl_->accumulator; }
+
+double PhysicsWorld::StepClock() const { return impl_->clock; }
+
+void PhysicsWorld::Renew() {
+    std::vector<PhysicsBody*> inWorld;
+    for (auto& body : impl_->bodies) {
+        if (!body->inWorld) continue;
+        inWorld.push_back(body.get());
+        impl_->RemoveFromWorld(*body, false);
+    }
+    impl_->bullet = std::make_unique<BulletWorld>();
+    for (PhysicsBody* body : inWorld) impl_->AddToWorld(*body);
+}
+
+void PhysicsWorld::SetStepPhase(double gathered, double clock) {
+    impl_->accumulator = gathered;
+    impl_->clock = clock;
 }
 
 float PhysicsWorld::InterpolationAlpha() const {

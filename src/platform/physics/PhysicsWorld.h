@@ -34,6 +34,14 @@ public:
     void Simulate(float gameDeltaTime);
     /// How far the game clock is between the last two steps, in [0, 1], for drawing bodies smoothly.
     float InterpolationAlpha() const;
+    /// Game clock gathered towards the next fixed step, and the game clock as the world has been told it (moved
+    /// bodies are placed by it); set again to repeat recorded play step for step.
+    double StepPhase() const;
+    double StepClock() const;
+    void SetStepPhase(double gathered, double clock);
+    /// Puts every body into a new Bullet world in creation order, so that what follows depends on the bodies
+    /// alone and not on the pairs and contacts the world has kept from before.
+    void Renew();
     /// World pose of an object of a dynamic body (the body's object or one below it) between the body's last
     /// two steps; false for objects that are not part of a dynamic body.
     bool InterpolatedPose(const GameObject& object, Vector3& position, Quaternion& rotation) const;

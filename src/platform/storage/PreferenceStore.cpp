@@ -1,5 +1,7 @@
 #include "platform/storage/PreferenceStore.h"
 
+#include <charconv>
+
 #include <sqlite3.h>
 
 #include <atomic>
@@ -136,6 +138,14 @@ struct PreferenceStore::Impl {
     int batchDepth = 0;          ///< Batches alive; the outermost holds a transaction open.
     /// The changes of the batch under way, to make again in memory if the disk fails the batch.
     std::vector<Change> batch;
+    bool overlaid = false;
+    std::string overlayPrefix;
+    std::map<std::string, std::string> overlay;
+
+    /// The overlay's entry for key, when an overlay covers it.
+    std::map<std::string, std::string>* OverlayFor(const std::string& key) {
+        return overlaid && key.starts_with(overlayPrefix) ? &overlay : nullptr;
+    }
 
     Attempt Open(const std::string& name);
     /// Opens the file without writing to it and carries on with a copy of it in memory.
@@ -411,6 +421,13 @@ PreferenceStore::PreferenceStore(const std::filesystem::path& file) : impl(std::
 PreferenceStore::~PreferenceStore() = default;
 
 int PreferenceStore::GetInt(const std::string& key, int defaultValue) const {
+    if (auto* overlay = impl->OverlayFor(key)) {
+        const auto it = overlay->find(key);
+        int value = 0;
+        if (it == overlay->end()) return defaultValue;
+        const auto [end, ec] = std::from_chars(it->second.data(), it->second.data() + it->second.size(), value);
+        return ec == std::errc() && end == it->second.data() + it->second.size() ? value : defaultValue;
+    }
     int result = defaultValue;
     impl->Find(key, [&](sqlite3_stmt* row) {
         if (sqlite3_column_type(row, 0) != SQLITE_INTEGER) return;
@@ -421,6 +438,10 @@ int PreferenceStore::GetInt(const std::string& key, int defaultValue) const {
 }
 
 std::string PreferenceStore::GetString(const std::string& key, const std::string& defaultValue) const {
+    if (auto* overlay = impl->OverlayFor(key)) {
+        const auto it = overlay->find(key);
+        return it == overlay->end() ? defaultValue : it->second;
+    }
     std::string result = defaultValue;
     impl->Find(key, [&](sqlite3_stmt* row) {
         if (sqlite3_column_type(row, 0) != SQLITE_TEXT) return;
@@ -431,22 +452,65 @@ std::string PreferenceStore::GetString(const std::string& key, const std::string
 }
 
 void PreferenceStore::SetInt(const std::string& key, int value) {
+    if (auto* overlay = impl->OverlayFor(key)) {
+        (*overlay)[key] = std::to_string(value);
+        return;
+    }
     impl->Make({key, Change::Kind::Int, value, {}});
 }
 
 void PreferenceStore::SetString(const std::string& key, const std::string& value) {
+    if (auto* overlay = impl->OverlayFor(key)) {
+        (*overlay)[key] = value;
+        return;
+    }
     impl->Make({key, Change::Kind::Text, 0, value});
 }
 
 void PreferenceStore::DeleteKey(const std::string& key) {
+    if (auto* overlay = impl->OverlayFor(key)) {
+        overlay->erase(key);
+        return;
+    }
     impl->Make({key, Change::Kind::Erase, 0, {}});
 }
 
 bool PreferenceStore::HasKey(const std::string& key) const {
+    if (auto* overlay = impl->OverlayFor(key)) return overlay->contains(key);
     return impl->Find(key, [](sqlite3_stmt*) {});
 }
 
 const std::filesystem::path& PreferenceStore::File() const { return impl->file; }
+
+std::map<std::string, std::string> PreferenceStore::ValuesWithPrefix(const std::string& prefix) const {
+    std::map<std::string, std::string> values;
+    std::lock_guard lock(impl->mutex);
+    sqlite3_stmt* raw = nullptr;
+    if (sqlite3_prepare_v2(impl->db.get(), "SELECT key, value FROM prefs WHERE substr(key, 1, length(?1)) = ?1", -1,
+                           &raw, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(raw);
+        return values;
+    }
+    BindText(raw, 1, prefix);
+    while (sqlite3_step(raw) == SQLITE_ROW) {
+        const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(raw, 0));
+        const auto* value = reinterpret_cast<const char*>(sqlite3_column_text(raw, 1));
+        if (key) values[key] = value ? std::string(value, static_cast<std::size_t>(sqlite3_column_bytes(raw, 1))) : "";
+    }
+    sqlite3_finalize(raw);
+    return values;
+}
+
+void PreferenceStore::SetOverlay(const std::string& prefix, std::map<std::string, std::string> values) {
+    impl->overlaid = true;
+    impl->overlayPrefix = prefix;
+    impl->overlay = std::move(values);
+}
+
+void PreferenceStore::ClearOverlay() {
+    impl->overlaid = false;
+    impl->overlay.clear();
+}
 
 PreferenceStore& PreferenceStore::Current() {
     if (PreferenceStore* store = installed.load()) return *store;

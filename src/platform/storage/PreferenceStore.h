@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -28,6 +29,13 @@ public:
     /// True when the key holds a value of either kind.
     bool HasKey(const std::string& key) const;
     const std::filesystem::path& File() const;
+
+    /// Every stored value whose key starts with prefix, integers as decimal text.
+    std::map<std::string, std::string> ValuesWithPrefix(const std::string& prefix) const;
+    /// Until ClearOverlay, keys starting with prefix read from values alone (absent ones read as the default), and
+    /// writes to them change values only: nothing of them reaches the file.
+    void SetOverlay(const std::string& prefix, std::map<std::string, std::string> values);
+    void ClearOverlay();
 
     /// While one lives, the store's changes are held back and reach the disk together, in one commit, as the
     /// outermost one ends: after a crash all of them are there or none. For changes made on one thread.

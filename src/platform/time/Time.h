@@ -42,6 +42,14 @@ public:
     /// Starts a new frame that lasted realSeconds of real time.
     static void BeginFrame(float realSeconds);
     static void ResetLevelTime() { state_.levelLoadTime = state_.time; }
+    /// Sets the game, level and real clocks, keeping the frame count, so a recorded stretch of play meets the same
+    /// clock values again.
+    static void SetClocks(double time, double levelLoadTime, double realtime) {
+        state_.time = time;
+        state_.levelLoadTime = levelLoadTime;
+        state_.realtime = realtime;
+    }
+    static double LevelLoadTimeExact() { return state_.levelLoadTime; }
     /// Back to the state of a fresh start, no stop held; the application calls it when it is created.
     static void Reset() {
         state_ = TimeState{};

@@ -7,6 +7,7 @@
 #include <climits>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <optional>
 
 #include "platform/storage/Files.h"
@@ -245,6 +246,36 @@ TEST_F(PreferenceStoreTest, CurrentIsTheInstalledStoreOrTheUsersOwn) {
     } else {
         unsetenv("XDG_DATA_HOME");
     }
+}
+
+TEST_F(PreferenceStoreTest, OverlayAnswersItsKeysAndKeepsThemFromTheFile) {
+    {
+        PreferenceStore store(file);
+        store.SetInt("Option_BarSpeed", 100);
+        store.SetString("Option_Contrast", "on");
+        store.SetInt("Screen_Language", 2);
+        EXPECT_EQ(store.ValuesWithPrefix("Option_"),
+                  (std::map<std::string, std::string>{{"Option_BarSpeed", "100"}, {"Option_Contrast", "on"}}));
+
+        store.SetOverlay("Option_", {{"Option_BarSpeed", "50"}});
+        EXPECT_EQ(store.GetInt("Option_BarSpeed", 0), 50);
+        EXPECT_EQ(store.GetString("Option_BarSpeed", ""), "50");
+        // A key the overlay lacks reads as absent, not as the stored value.
+        EXPECT_FALSE(store.HasKey("Option_Contrast"));
+        EXPECT_EQ(store.GetString("Option_Contrast", "off"), "off");
+        EXPECT_EQ(store.GetInt("Screen_Language", 0), 2);
+        store.SetInt("Option_BarSpeed", 75);
+        store.DeleteKey("Option_Contrast");
+        store.SetInt("Screen_Language", 1);
+        EXPECT_EQ(store.GetInt("Option_BarSpeed", 0), 75);
+    }
+    PreferenceStore reopened(file);
+    EXPECT_EQ(reopened.GetInt("Option_BarSpeed", 0), 100);
+    EXPECT_EQ(reopened.GetString("Option_Contrast", ""), "on");
+    EXPECT_EQ(reopened.GetInt("Screen_Language", 0), 1);
+    reopened.SetOverlay("Option_", {});
+    reopened.ClearOverlay();
+    EXPECT_EQ(reopened.GetInt("Option_BarSpeed", 0), 100);
 }
 
 }  // namespace
