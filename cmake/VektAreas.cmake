@@ -14,6 +14,16 @@ function(vekt_warnings target)
   endif()
 endfunction()
 
+# Whether an area list builds on the scene layer.
+function(vekt_uses_scene out)
+  vekt_area_closure(closure ${ARGN})
+  if(vekt_scene IN_LIST closure)
+    set(${out} TRUE PARENT_SCOPE)
+  else()
+    set(${out} FALSE PARENT_SCOPE)
+  endif()
+endfunction()
+
 # dirs is one folder or a ;-list of folders.
 function(vekt_area name dirs)
   set(srcs "")
@@ -83,10 +93,14 @@ endif()
 function(vekt_add_tests name)
   cmake_parse_arguments(T "" "" "AREAS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  # What the tests store, the per-user folder included, lives in their process folder, never in the player's own.
-  add_executable(${name} ${srcs} ${CMAKE_SOURCE_DIR}/tests/support/ProcessFolder.cpp)
+  add_executable(${name} ${srcs})
   vekt_link_areas(${name} ${T_AREAS})
-  target_link_libraries(${name} PRIVATE GTest::gtest GTest::gmock vekt_test_main)
+  # What the tests store, the per-user folder included, lives in their process folder, never in the player's own.
+  target_link_libraries(${name} PRIVATE GTest::gtest GTest::gmock vekt_test_main vekt_test_folder)
+  vekt_uses_scene(uses_scene ${T_AREAS})
+  if(uses_scene)
+    target_link_libraries(${name} PRIVATE vekt_test_scene_text)
+  endif()
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   # Each test is labelled with its folder's name, so a run can pick areas (ctest -L).
   string(REPLACE "vekt-tests-" "" label ${name})

@@ -24,8 +24,16 @@ add_custom_command(OUTPUT ${VEKT_SCREENSHOTS}/${VEKT_SCREENSHOT}
           ${VEKT_SCREENSHOTS}/${VEKT_SCREENSHOT}
   DEPENDS vekt-autoplay vekt_data
   COMMENT "Taking the screenshot for the AppStream metadata")
-add_custom_target(vekt_desktop_files ALL
-  DEPENDS ${VEKT_ICON_THEME}/512x512/apps/vekt.png ${VEKT_SCREENSHOTS}/${VEKT_SCREENSHOT})
+if(VEKT_BUILD_TESTS)
+  add_custom_target(vekt_desktop_files ALL
+    DEPENDS ${VEKT_ICON_THEME}/512x512/apps/vekt.png ${VEKT_SCREENSHOTS}/${VEKT_SCREENSHOT})
+else()
+  # A build for playing neither draws the icons nor takes the screenshot; an install from it makes them first.
+  add_custom_target(vekt_desktop_files
+    DEPENDS ${VEKT_ICON_THEME}/512x512/apps/vekt.png ${VEKT_SCREENSHOTS}/${VEKT_SCREENSHOT})
+  install(CODE "execute_process(COMMAND \"${CMAKE_COMMAND}\" --build \"${CMAKE_BINARY_DIR}\" --target vekt_desktop_files
+                                COMMAND_ERROR_IS_FATAL ANY)")
+endif()
 
 install(TARGETS vekt vekt-autoplay RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY data assets DESTINATION ${VEKT_SHARE})

@@ -1,6 +1,7 @@
 #include "GameBox.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "platform/app/Application.h"
 #include "platform/physics/ClosedBoxScene.h"

@@ -1,6 +1,7 @@
 #include "ads/ShowBannerAds.h"
 
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 #include "ads/AdSystem.h"
 #include "platform/scene/ComponentRegistry.h"

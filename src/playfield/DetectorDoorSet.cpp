@@ -1,5 +1,7 @@
 #include "playfield/DetectorDoorSet.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/scene/ComponentRegistry.h"
 #include "playfield/Door.h"
 #include "playfield/OverflowDetector.h"

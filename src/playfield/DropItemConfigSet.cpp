@@ -1,5 +1,7 @@
 #include "playfield/DropItemConfigSet.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/render/Material.h"
 
 namespace vekt {

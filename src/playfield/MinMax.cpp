@@ -1,5 +1,7 @@
 #include "playfield/MinMax.h"
 
+#include <nlohmann/json.hpp>
+
 namespace vekt {
 
 void FieldCodec<MinMax>::Read(const Json& j, MinMax& out, LoadContext& ctx, const Location& where) {

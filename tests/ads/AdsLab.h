@@ -12,6 +12,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/time/Time.h"
 #include "platform/widgets/Sprite.h"
+#include "support/SceneText.h"
 
 namespace vekt {
 
@@ -75,7 +76,7 @@ protected:
 
     /// Builds the scene and runs its first frame.
     void Build(const std::string& text) {
-        const auto errors = SceneBuilder::BuildScene(Json::parse(text), "ads-lab");
+        const auto errors = BuildSceneText(text, "ads-lab");
         for (const auto& e : errors) ADD_FAILURE() << e.ToString();
         app.Frame();
         ads = AdSystem::instance.Get();

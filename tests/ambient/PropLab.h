@@ -8,6 +8,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneBuilder.h"
 #include "platform/scene/SceneManager.h"
+#include "support/SceneText.h"
 
 namespace vekt {
 
@@ -26,7 +27,7 @@ class PropLab : public ::testing::Test {
     explicit PropLab(bool window = false) : app(Options(window)) {}
 
     void Build(const std::string& text) {
-        const auto errors = SceneBuilder::BuildScene(Json::parse(text), "prop-lab");
+        const auto errors = BuildSceneText(text, "prop-lab");
         for (const auto& e : errors) ADD_FAILURE() << e.ToString();
     }
     GameObject* Find(const std::string& path) {

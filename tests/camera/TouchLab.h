@@ -10,6 +10,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneBuilder.h"
 #include "platform/scene/SceneManager.h"
+#include "support/SceneText.h"
 
 namespace vekt {
 
@@ -27,7 +28,7 @@ protected:
               {"type":"RectTransform","anchorMin":[0,0],"anchorMax":[1,0.1],"sizeDelta":[0,0]},
               {"type":"Image"},{"type":"Button"}]}]},
           {"name":"Control","components":[{"type":")" + control + R"("}]}]})";
-        const auto errors = SceneBuilder::BuildScene(Json::parse(scene), "lab");
+        const auto errors = BuildSceneText(scene, "lab");
         for (const auto& e : errors) ADD_FAILURE() << e.ToString();
     }
     ~TouchLab() override { InputSystem::Reset(); }

@@ -8,6 +8,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/widgets/Button.h"
 #include "playfield/DropperContainerSet.h"
+#include "support/SceneText.h"
 
 namespace vekt {
 namespace {
@@ -26,7 +27,7 @@ std::string SceneWithSwitch(const std::string& arg) {
 class AssignDropperContainerSetTest : public ::testing::Test {
 protected:
     std::vector<LoadError> Build(const std::string& arg) {
-        return SceneBuilder::BuildScene(Json::parse(SceneWithSwitch(arg)), "switch-lab");
+        return BuildSceneText(SceneWithSwitch(arg), "switch-lab");
     }
     template <class T>
     T* Get(const std::string& path) {

@@ -12,6 +12,7 @@
 #include "platform/time/Time.h"
 #include "playfield/Dropper.h"
 #include "playfield/DropperContainerSet.h"
+#include "support/SceneText.h"
 
 namespace vekt {
 
@@ -30,7 +31,7 @@ protected:
             {"name":"Look","position":[0,1,0]},
             {"name":"CameraPoint","position":[0,5,-8]}]}})";
         std::string error;
-        Prefab prefab = Prefab::FromDocument(Json::parse(text), "lab-" + nameId, &error);
+        Prefab prefab = PrefabFromText(text, "lab-" + nameId, &error);
         EXPECT_TRUE(prefab) << error;
         return prefab;
     }

@@ -15,6 +15,7 @@
 #include "platform/storage/Folders.h"
 #include "platform/storage/TempFolder.h"
 #include "platform/widgets/Button.h"
+#include "support/SceneText.h"
 
 namespace vekt {
 namespace {
@@ -79,8 +80,7 @@ TEST_F(ButtonClickTest, EveryButtonOfEverySceneAndPrefabClicks) {
         if (entry.path().extension() != ".json") continue;
         Application app(Options());
         const std::string prefab = std::filesystem::relative(entry.path(), AssetFolder()).generic_string();
-        const auto errors = SceneBuilder::BuildScene(Json::parse(R"({"objects": [{"prefab": ")" + prefab + R"("}]})"),
-                                                     "prefab-lab");
+        const auto errors = BuildSceneText(R"({"objects": [{"prefab": ")" + prefab + R"("}]})", "prefab-lab");
         ASSERT_TRUE(errors.empty()) << errors.front().ToString();
         EXPECT_EQ(SilentButtons(app.Scenes().RootObjects()), std::vector<std::string>{}) << prefab;
     }

@@ -8,6 +8,7 @@
 #include "platform/scene/Prefab.h"
 #include "platform/scene/Transform.h"
 #include "playfield/ShakeController.h"
+#include "support/SceneText.h"
 
 namespace vekt {
 namespace {
@@ -23,7 +24,7 @@ protected:
         box = &Find("Box")->transform();
         body = &Find("Box/Body")->transform();
         shaker = Get<ShakeController>("Box/Body");
-        const Prefab ball = Prefab::FromDocument(Json::parse(closed_box::BallText()), "ball");
+        const Prefab ball = PrefabFromText(closed_box::BallText(), "ball");
         for (int i = 0; i < count; ++i) {
             balls.push_back(Instantiate(ball, closed_box::BallStart(i), Quaternion::Identity()));
         }

@@ -9,6 +9,7 @@
 #include "platform/scene/SceneBuilder.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/time/Time.h"
+#include "support/SceneText.h"
 
 namespace vekt {
 
@@ -24,7 +25,7 @@ protected:
     void TearDown() override { Time::SetTimeScale(1.0f); }
 
     void Build(const std::string& text) {
-        const auto errors = SceneBuilder::BuildScene(Json::parse(text), "playfield-lab");
+        const auto errors = BuildSceneText(text, "playfield-lab");
         ASSERT_TRUE(errors.empty()) << errors.front().ToString();
     }
     GameObject* Find(const std::string& path) { return app.Scenes().Find(path); }

@@ -1,5 +1,6 @@
 #include "PlayfieldFixture.h"
 #include "playfield/Dropper.h"
+#include "support/SceneText.h"
 
 namespace vekt {
 namespace {
@@ -14,7 +15,7 @@ class SettingsDataTest : public PlayfieldTest, public ::testing::WithParamInterf
 
 TEST_P(SettingsDataTest, FaultNamesThePlaceInsideTheSetting) {
     const std::string text = std::string(R"({"objects":[{"name":"A","components":)") + GetParam().components + "}]}";
-    const auto errors = SceneBuilder::BuildScene(Json::parse(text), "lab");
+    const auto errors = BuildSceneText(text, "lab");
     ASSERT_FALSE(errors.empty());
     EXPECT_EQ(errors.front().location, GetParam().location) << errors.front().ToString();
 }

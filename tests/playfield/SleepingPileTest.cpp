@@ -9,6 +9,7 @@
 #include "platform/scene/Transform.h"
 #include "playfield/Door.h"
 #include "playfield/ShakeController.h"
+#include "support/SceneText.h"
 
 namespace vekt {
 namespace {
@@ -27,7 +28,7 @@ protected:
           {"name":"Trapdoor","position":[0,-0.1,0],"components":[{"type":"BoxCollider","size":[4.4,0.2,4.4],
             "material":"physics/wood.json"},{"type":"Door","closeTargetPosition":[0,-0.1,0],
             "openTargetPosition":[6,-0.1,0],"openSpeedFactor":4,"openDuration":5}]}]}]}]})");
-        const Prefab ball = Prefab::FromDocument(Json::parse(closed_box::BallText()), "ball");
+        const Prefab ball = PrefabFromText(closed_box::BallText(), "ball");
         for (int i = 0; i < 150; ++i) {
             const int layer = i / 49, cell = i % 49;
             const Vector3 at{-1.56f + 0.52f * static_cast<float>(cell % 7) + 0.02f * static_cast<float>(layer % 3),
@@ -73,7 +74,7 @@ TEST_F(SleepingPileTest, ASleepingPileWakesWhenAShakeStartsOrABallLandsOnIt) {
     EXPECT_EQ(Awake(), static_cast<int>(pile.size())) << "a shake wakes the pile";
 
     ASSERT_TRUE(SleepWithin(12.0f)) << "asleep again after the shake";
-    const Prefab ball = Prefab::FromDocument(Json::parse(closed_box::BallText()), "ball");
+    const Prefab ball = PrefabFromText(closed_box::BallText(), "ball");
     GameObject* dropped = Instantiate(ball, {0, 2.8f, 0}, Quaternion::Identity());
     ASSERT_TRUE(app.StepUntil([&] { return Awake() > 0; }, 120)) << "a ball landing on the pile wakes it";
     EXPECT_LT(dropped->transform().position().y, 2.7f) << "only once it arrives";

@@ -11,6 +11,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/storage/PreferenceStore.h"
 #include "support/ProcessFolder.h"
+#include "support/SceneText.h"
 
 namespace vekt {
 namespace {
@@ -35,9 +36,9 @@ protected:
         ApplicationOptions options;
         options.preferenceFile = file;
         app = std::make_unique<Application>(options);
-        const auto errors = SceneBuilder::BuildScene(Json::parse(R"({"objects":[
-          {"name":"GameManager","components":[{"type":"RudeRuruManager"},{"type":"PreferenceSettings"}]}]})"),
-                                                     "prefs-lab");
+        const auto errors = BuildSceneText(R"({"objects":[
+          {"name":"GameManager","components":[{"type":"RudeRuruManager"},{"type":"PreferenceSettings"}]}]})",
+                                           "prefs-lab");
         ASSERT_TRUE(errors.empty());
         app->Frame();
         GameObject* object = app->Scenes().Find("GameManager");

@@ -2,6 +2,7 @@
 
 #include "RecordsFixture.h"
 #include "platform/scene/SceneBuilder.h"
+#include "support/SceneText.h"
 
 namespace vekt {
 namespace {
@@ -118,10 +119,10 @@ TEST_F(ScoreRankingTest, NameIsTrimmedAndSettingsComeFromSceneData) {
     board->SetNameID("   ");
     EXPECT_EQ(board->NameID(), "");
 
-    const auto errors = SceneBuilder::BuildScene(Json::parse(R"({"objects":[{"name":"Boards","components":[
+    const auto errors = BuildSceneText(R"({"objects":[{"name":"Boards","components":[
         {"type":"ScoreRudeRuru","nameID":"Rude Ruru","typeOfBoard":"ByLevelPlayed","maxRank":5,
-         "levelLabel":"L","rankLabel":"R"}]}]})"),
-                                                 "records");
+         "levelLabel":"L","rankLabel":"R"}]}]})",
+                                       "records");
     ASSERT_TRUE(errors.empty()) << errors.front().ToString();
     const auto* built = scenes.Find("Boards")->GetComponent<ScoreRudeRuru>();
     EXPECT_EQ(built->NameID(), "Rude Ruru");

@@ -8,6 +8,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/widgets/CanvasScaler.h"
 #include "startup/GameOrientationManager.h"
+#include "support/SceneText.h"
 
 namespace vekt {
 namespace {
@@ -36,7 +37,7 @@ protected:
         char text[1024];
         const char* names[] = {"Off", "Normal", "AlwaysPortrait", "AlwaysLandscape"};
         std::snprintf(text, sizeof text, kScene, names[static_cast<int>(mode)]);
-        const auto errors = SceneBuilder::BuildScene(Json::parse(text), "orientation");
+        const auto errors = BuildSceneText(text, "orientation");
         for (const auto& e : errors) ADD_FAILURE() << e.ToString();
         GameObject* object = Application::Current().Scenes().Find("Orientation");
         if (!object) return nullptr;

@@ -5,6 +5,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/widgets/Text.h"
 #include "startup/LocalizedText.h"
+#include "support/SceneText.h"
 
 namespace vekt {
 namespace {
@@ -12,15 +13,15 @@ namespace {
 class LocalizedTextTest : public StartupFixture {
   protected:
     void BuildLabels() {
-        const auto errors = SceneBuilder::BuildScene(Json::parse(R"({"objects":[
+        const auto errors = BuildSceneText(R"({"objects":[
             {"name":"Known","components":[{"type":"Text","text":"scene text"},
                                           {"type":"LocalizedText","key":"Title"}]},
             {"name":"Missing","components":[{"type":"Text","text":"scene text"},
                                             {"type":"LocalizedText","key":"Nope"}]},
             {"name":"Blank","components":[{"type":"Text"},{"type":"LocalizedText","key":"Nope"}]},
             {"name":"NoKey","components":[{"type":"Text","text":"scene text"},{"type":"LocalizedText"}]},
-            {"name":"NoText","components":[{"type":"LocalizedText","key":"Title"}]}]})"),
-                                                     "labels");
+            {"name":"NoText","components":[{"type":"LocalizedText","key":"Title"}]}]})",
+                                           "labels");
         ASSERT_TRUE(errors.empty()) << errors.front().ToString();
     }
     std::string TextOf(const std::string& path) {

@@ -8,6 +8,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneBuilder.h"
 #include "platform/scene/SceneManager.h"
+#include "support/SceneText.h"
 
 namespace vekt {
 
@@ -15,7 +16,7 @@ namespace vekt {
 class UiLab : public ::testing::Test {
 protected:
     void Build(const std::string& text) {
-        const auto errors = SceneBuilder::BuildScene(Json::parse(text), "ui-lab");
+        const auto errors = BuildSceneText(text, "ui-lab");
         for (const auto& e : errors) ADD_FAILURE() << e.ToString();
     }
     template <class T>

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <functional>
+#include <nlohmann/json.hpp>
 
 #include "InterfaceLab.h"
 #include "platform/storage/Files.h"

@@ -1,5 +1,6 @@
 #include "LevelCards.h"
 
+#include <nlohmann/json.hpp>
 #include <unistd.h>
 
 #include <cmath>

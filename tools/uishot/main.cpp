@@ -1,5 +1,6 @@
 #include <array>
 #include <iostream>
+#include <nlohmann/json.hpp>
 
 #include "ShotOptions.h"
 #include "platform/app/Application.h"

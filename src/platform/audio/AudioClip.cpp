@@ -1,6 +1,7 @@
 #include "platform/audio/AudioClip.h"
 
 #include <SDL_mixer.h>
+#include <nlohmann/json.hpp>
 
 #include <cstdio>
 #include <fstream>

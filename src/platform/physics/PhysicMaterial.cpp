@@ -1,6 +1,7 @@
 #include "platform/physics/PhysicMaterial.h"
 
 #include <map>
+#include <nlohmann/json.hpp>
 
 #include "platform/scene/SceneBuilder.h"
 #include "platform/storage/Files.h"

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <map>
+#include <nlohmann/json.hpp>
 
 #include "platform/core/Log.h"
 #include "platform/scene/SceneBuilder.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cstdio>
+#include <nlohmann/json.hpp>
 #include <set>
 
 namespace vekt {
@@ -104,22 +105,6 @@ bool TypeInfo::IsA(std::type_index other) const {
 }
 
 namespace codec_detail {
-
-bool ReadFloats(const Json& j, float* out, std::size_t n, std::size_t minimum, LoadContext& ctx,
-                const Location& where) {
-    if (!j.is_array() || j.size() < minimum || j.size() > n) {
-        ctx.Error(where, "expected a list of " + std::to_string(minimum) + " numbers");
-        return false;
-    }
-    for (std::size_t i = 0; i < j.size(); ++i) {
-        if (!j[i].is_number()) {
-            ctx.Error(where / i, "expected a number");
-            return false;
-        }
-        out[i] = j[i].get<float>();
-    }
-    return true;
-}
 
 std::string TypeName(std::type_index type) {
     if (const TypeInfo* info = ComponentRegistry::Instance().Find(type)) return info->name;
@@ -260,32 +245,5 @@ void BindListener(const Json& binding, LoadContext& ctx, const Location& where, 
 }
 
 }  // namespace codec_detail
-
-void FieldCodec<Color>::Read(const Json& j, Color& out, LoadContext& ctx, const Location& where) {
-    if (j.is_string()) {
-        const std::string s = j.get<std::string>();
-        if ((s.size() == 7 || s.size() == 9) && s[0] == '#' &&
-            s.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos) {
-            const auto channel = [&](std::size_t at) { return std::stoi(s.substr(at, 2), nullptr, 16) / 255.0f; };
-            out = {channel(1), channel(3), channel(5), s.size() == 9 ? channel(7) : 1.0f};
-            return;
-        }
-        return ctx.Error(where, "expected a colour \"#rrggbb\" or \"#rrggbbaa\"");
-    }
-    float v[4] = {0, 0, 0, 1};
-    if (codec_detail::ReadFloats(j, v, 4, 3, ctx, where)) out = {v[0], v[1], v[2], v[3]};
-}
-
-void FieldCodec<Prefab>::Read(const Json& j, Prefab& out, LoadContext& ctx, const Location& where) {
-    if (j.is_null()) {
-        out = Prefab{};
-        return;
-    }
-    if (!j.is_string()) return ctx.Error(where, "expected the path of a prefab");
-    std::string error;
-    Prefab p = Prefab::Load(j.get<std::string>(), &error);
-    if (!p) return ctx.Error(where, error);
-    out = p;
-}
 
 }  // namespace vekt

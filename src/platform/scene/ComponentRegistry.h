@@ -171,12 +171,13 @@ void BindListener(const Json& binding, LoadContext& ctx, const Location& where, 
 template <class T>
 struct FieldCodec<Ref<T>> {
     static void Read(const Json& j, Ref<T>& out, LoadContext& ctx, const Location& where) {
-        if (j.is_null()) {
+        if (codec_detail::IsNull(j)) {
             out.Reset();
             return;
         }
-        if (!j.is_string()) return ctx.Error(where, "expected the path of an object");
-        const std::string path = j.get<std::string>();
+        const std::string* text = codec_detail::TextOf(j);
+        if (!text) return ctx.Error(where, "expected the path of an object");
+        const std::string path = *text;
         Ref<T>* target = &out;
         ctx.Defer([target, path, &ctx, where = KeptLocation(where)] {
             GameObject* object = ctx.ResolvePath(path);
@@ -209,15 +210,15 @@ ArgValue ToArgValue(const A& a) {
 template <class... Args>
 struct FieldCodec<Signal<Args...>> {
     static void Read(const Json& j, Signal<Args...>& out, LoadContext& ctx, const Location& where) {
-        if (!j.is_array()) return ctx.Error(where, "expected a list of listeners");
+        if (!codec_detail::IsList(j)) return ctx.Error(where, "expected a list of listeners");
         ArgKind own = ArgKind::None;
         if constexpr (sizeof...(Args) == 1) {
             own = ArgKindOf<std::remove_cvref_t<Args>...>();
         }
         Signal<Args...>* signal = &out;
-        for (std::size_t i = 0; i < j.size(); ++i) {
+        for (std::size_t i = 0; i < codec_detail::ListSize(j); ++i) {
             codec_detail::BindListener(
-                j[i], ctx, where / i, own,
+                codec_detail::ListItem(j, i), ctx, where / i, own,
                 [signal](std::function<void(const ArgValue&)> call, std::shared_ptr<ObjectControl> owner) {
                     signal->AddSceneListener(
                         [call](Args... args) {

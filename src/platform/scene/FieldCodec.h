@@ -1,7 +1,10 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <cstddef>
+#include <nlohmann/json_fwd.hpp>
+#include <span>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -22,60 +25,49 @@ using Json = nlohmann::json;
 template <class T, class Enable = void>
 struct FieldCodec;
 
+// The JSON library stays out of this header, which every component includes: the templates below reach the
+// document only through these functions, and the field types' own codecs do their JSON work in source files.
 namespace codec_detail {
 bool ReadFloats(const Json& j, float* out, std::size_t n, std::size_t minimum, LoadContext& ctx,
                 const Location& where);
-}
+/// Defined for every arithmetic type but bool.
+template <class T>
+void ReadNumber(const Json& j, T& out, LoadContext& ctx, const Location& where);
+/// An enumeration value by its number, or by one of names (empty when the enumeration has none).
+bool ReadEnum(const Json& j, int& out, std::span<const std::string_view> names, LoadContext& ctx,
+              const Location& where);
+bool IsNull(const Json& j);
+bool IsList(const Json& j);
+std::size_t ListSize(const Json& j);
+const Json& ListItem(const Json& j, std::size_t i);
+/// The text j holds, or nullptr when it holds something else.
+const std::string* TextOf(const Json& j);
+}  // namespace codec_detail
 
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v<T, bool>>> {
     static void Read(const Json& j, T& out, LoadContext& ctx, const Location& where) {
-        if (!j.is_number()) return ctx.Error(where, "expected a number");
-        if constexpr (std::is_integral_v<T>) {
-            if (!j.is_number_integer()) return ctx.Error(where, "expected a whole number");
-        }
-        out = j.get<T>();
+        codec_detail::ReadNumber(j, out, ctx, where);
     }
 };
 
 template <>
 struct FieldCodec<bool> {
-    static void Read(const Json& j, bool& out, LoadContext& ctx, const Location& where) {
-        if (!j.is_boolean()) return ctx.Error(where, "expected true or false");
-        out = j.get<bool>();
-    }
+    static void Read(const Json& j, bool& out, LoadContext& ctx, const Location& where);
 };
 
 template <>
 struct FieldCodec<std::string> {
-    static void Read(const Json& j, std::string& out, LoadContext& ctx, const Location& where) {
-        if (!j.is_string()) return ctx.Error(where, "expected a text");
-        out = j.get<std::string>();
-    }
+    static void Read(const Json& j, std::string& out, LoadContext& ctx, const Location& where);
 };
 
 template <class E>
 struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
     static void Read(const Json& j, E& out, LoadContext& ctx, const Location& where) {
-        if (j.is_number_integer()) {
-            out = static_cast<E>(j.get<int>());
-            return;
-        }
-        if constexpr (EnumNames<E>::kDefined) {
-            if (j.is_string()) {
-                const auto name = j.get<std::string>();
-                int index = 0;
-                for (auto n : EnumNames<E>::kNames) {
-                    if (n == name) {
-                        out = static_cast<E>(index);
-                        return;
-                    }
-                    ++index;
-                }
-                return ctx.Error(where, "unknown value \"" + name + "\"");
-            }
-        }
-        ctx.Error(where, "expected an enumeration value");
+        std::span<const std::string_view> names;
+        if constexpr (EnumNames<E>::kDefined) names = EnumNames<E>::kNames;
+        int value = 0;
+        if (codec_detail::ReadEnum(j, value, names, ctx, where)) out = static_cast<E>(value);
     }
 };
 
@@ -113,12 +105,13 @@ struct FieldCodec<Color> {
 template <class T>
 struct FieldCodec<std::vector<T>> {
     static void Read(const Json& j, std::vector<T>& out, LoadContext& ctx, const Location& where) {
-        if (!j.is_array()) return ctx.Error(where, "expected a list");
+        if (!codec_detail::IsList(j)) return ctx.Error(where, "expected a list");
+        const std::size_t size = codec_detail::ListSize(j);
         out.clear();
-        out.reserve(j.size());
-        for (std::size_t i = 0; i < j.size(); ++i) {
+        out.reserve(size);
+        for (std::size_t i = 0; i < size; ++i) {
             out.emplace_back();
-            FieldCodec<T>::Read(j[i], out.back(), ctx, where / i);
+            FieldCodec<T>::Read(codec_detail::ListItem(j, i), out.back(), ctx, where / i);
         }
     }
 };

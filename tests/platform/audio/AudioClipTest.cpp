@@ -3,13 +3,14 @@
 #include <fstream>
 
 #include "SineClip.h"
+#include "platform/app/Application.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/app/Application.h"
 #include "platform/scene/SceneBuilder.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/storage/Folders.h"
 #include "platform/storage/TempFolder.h"
+#include "support/SceneText.h"
 
 namespace vekt {
 namespace {
@@ -64,15 +65,15 @@ TEST(AudioClipTest, EveryShippedClipLoadsWithALength) {
 
 TEST(AudioClipTest, SceneDataNamesClipsByAssetPath) {
     Application app;
-    auto errors = SceneBuilder::BuildScene(Json::parse(R"({"objects":[
-        {"name":"Speaker","components":[{"type":"AudioSource","clip":"sounds/no_such_sound.ogg","volume":0.5}]}]})"),
-                                           "lab");
+    auto errors = BuildSceneText(R"({"objects":[
+        {"name":"Speaker","components":[{"type":"AudioSource","clip":"sounds/no_such_sound.ogg","volume":0.5}]}]})",
+                                 "lab");
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].message.find("no_such_sound"), std::string::npos);
 
-    errors = SceneBuilder::BuildScene(Json::parse(R"({"objects":[
-        {"name":"Quiet","components":[{"type":"AudioSource","clip":null,"loop":true}]}]})"),
-                                      "lab");
+    errors = BuildSceneText(R"({"objects":[
+        {"name":"Quiet","components":[{"type":"AudioSource","clip":null,"loop":true}]}]})",
+                            "lab");
     ASSERT_TRUE(errors.empty());
     auto* source = app.Scenes().Find("Quiet")->GetComponent<AudioSource>();
     ASSERT_TRUE(source);

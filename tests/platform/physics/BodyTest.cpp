@@ -2,6 +2,7 @@
 #include "platform/physics/SphereCollider.h"
 #include "platform/scene/Prefab.h"
 #include "platform/time/Time.h"
+#include "support/SceneText.h"
 
 namespace vekt {
 namespace {
@@ -21,9 +22,9 @@ TEST_F(PhysicsBodyTest, BallFallsAndRestsOnBoxFloor) {
 TEST_F(PhysicsBodyTest, RadiusFollowsScaleSetAfterInstantiate) {
     Build(Scene({Floor()}));
     std::string error;
-    const Prefab prefab = Prefab::FromDocument(Json::parse(R"({"root":{"name":"Item","components":[
-        {"type":"SphereCollider","radius":0.5},{"type":"Rigidbody"}]}})"),
-                                               "item", &error);
+    const Prefab prefab = PrefabFromText(R"({"root":{"name":"Item","components":[
+        {"type":"SphereCollider","radius":0.5},{"type":"Rigidbody"}]}})",
+                                         "item", &error);
     ASSERT_TRUE(prefab) << error;
     struct Case {
         float scale;

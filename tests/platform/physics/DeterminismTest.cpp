@@ -6,6 +6,7 @@
 #include "platform/core/Random.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/scene/Prefab.h"
+#include "support/SceneText.h"
 
 namespace vekt {
 namespace {
@@ -19,19 +20,19 @@ std::uint64_t Mix(std::uint64_t hash, float value) {
 /// Seeded balls of random size and material dropped into a box with a swinging paddle; the hash of every pose.
 std::uint64_t RunSeededBox() {
     Application app(SeededOptions());
-    const auto errors = SceneBuilder::BuildScene(Json::parse(R"({"objects":[
+    const auto errors = BuildSceneText(R"({"objects":[
         {"name":"Box","components":[{"type":"BoxCollider","size":[6,0.5,6],"center":[0,-0.25,0]}],"children":[
           {"name":"N","position":[0,2,3],"components":[{"type":"BoxCollider","size":[6,4,0.2]}]},
           {"name":"S","position":[0,2,-3],"components":[{"type":"BoxCollider","size":[6,4,0.2]}]},
           {"name":"E","position":[3,2,0],"components":[{"type":"BoxCollider","size":[0.2,4,6]}]},
           {"name":"W","position":[-3,2,0],"components":[{"type":"BoxCollider","size":[0.2,4,6]}]}]},
-        {"name":"Paddle","position":[0,0.5,0],"components":[{"type":"BoxCollider","size":[4,0.5,0.2]}]}]})"),
-                                                 "seeded-box");
+        {"name":"Paddle","position":[0,0.5,0],"components":[{"type":"BoxCollider","size":[4,0.5,0.2]}]}]})",
+                                       "seeded-box");
     EXPECT_TRUE(errors.empty());
     std::string error;
-    const Prefab ball = Prefab::FromDocument(Json::parse(R"({"root":{"name":"Ball","components":[
-        {"type":"SphereCollider"},{"type":"Rigidbody"}]}})"),
-                                             "ball", &error);
+    const Prefab ball = PrefabFromText(R"({"root":{"name":"Ball","components":[
+        {"type":"SphereCollider"},{"type":"Rigidbody"}]}})",
+                                       "ball", &error);
     EXPECT_TRUE(ball) << error;
     const char* materials[] = {"rubber", "wood", "metal", "glass", "plastic"};
     std::vector<GameObject*> balls;

@@ -11,6 +11,7 @@
 #include "platform/scene/SceneBuilder.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Transform.h"
+#include "support/SceneText.h"
 
 namespace vekt {
 
@@ -24,7 +25,7 @@ inline ApplicationOptions SeededOptions() {
 class PhysicsFixture : public ::testing::Test {
 protected:
     void Build(const std::string& sceneText) {
-        const auto errors = SceneBuilder::BuildScene(Json::parse(sceneText), "physics-lab");
+        const auto errors = BuildSceneText(sceneText, "physics-lab");
         ASSERT_TRUE(errors.empty()) << errors.front().ToString();
     }
     GameObject* Find(const std::string& path) {

@@ -12,6 +12,7 @@
 #include "platform/scene/SceneBuilder.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Transform.h"
+#include "support/SceneText.h"
 
 namespace vekt {
 namespace {
@@ -25,8 +26,8 @@ void ExpectNear(const Vector3& a, const Vector3& b) {
 // Headless: no window, so nothing is drawn and nothing is seen, but the data side works.
 class RenderDataTest : public ::testing::Test {
 protected:
-    std::vector<LoadError> Build(const std::string& text) { return SceneBuilder::BuildScene(Json::parse(text), "lab"); }
-    Application app;
+  std::vector<LoadError> Build(const std::string& text) { return BuildSceneText(text, "lab"); }
+  Application app;
 };
 
 TEST_F(RenderDataTest, SceneDataSetsRendererMaterialAndCamera) {

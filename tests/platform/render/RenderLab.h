@@ -8,6 +8,7 @@
 #include "platform/app/Application.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/scene/SceneBuilder.h"
+#include "support/SceneText.h"
 
 namespace vekt {
 
@@ -37,7 +38,7 @@ protected:
         return options;
     }
     void Build(const std::string& sceneJson) {
-        const auto errors = SceneBuilder::BuildScene(Json::parse(sceneJson), "lab");
+        const auto errors = BuildSceneText(sceneJson, "lab");
         for (const auto& e : errors) ADD_FAILURE() << e.ToString();
     }
     RenderSystem& Renderer() { return *app.Renderer(); }

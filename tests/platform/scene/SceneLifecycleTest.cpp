@@ -6,6 +6,7 @@
 #include "platform/scene/SceneBuilder.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Transform.h"
+#include "support/SceneText.h"
 
 namespace vekt {
 namespace {
@@ -13,7 +14,7 @@ namespace {
 class SceneTest : public ::testing::Test {
 protected:
     void SetUp() override { HookLog::Log().clear(); }
-    std::vector<LoadError> Build(const char* text) { return SceneBuilder::BuildScene(Json::parse(text), "lab"); }
+    std::vector<LoadError> Build(const char* text) { return BuildSceneText(text, "lab"); }
     Application app;
 };
 
@@ -195,10 +196,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SceneTest, PrefabCopiesPointIntoThemselvesAndAwakeBeforeReturn) {
     std::string error;
-    const Prefab prefab = Prefab::FromDocument(Json::parse(R"({"root":{"name":"Crate","components":[
+    const Prefab prefab = PrefabFromText(R"({"root":{"name":"Crate","components":[
         {"type":"Wiring","target":"Lid","fired":[{"target":"Lid","component":"Wiring","method":"Bump"}]}],
-        "children":[{"name":"Lid","position":[0,1,0],"components":[{"type":"Wiring"},{"type":"HookLog","tag":"lid"}]}]}})"),
-                                               "crate", &error);
+        "children":[{"name":"Lid","position":[0,1,0],"components":[{"type":"Wiring"},{"type":"HookLog","tag":"lid"}]}]}})",
+                                         "crate", &error);
     ASSERT_TRUE(prefab) << error;
     GameObject* a = Instantiate(prefab, {5, 0, 0}, Quaternion::Euler(0, 90, 0));
     GameObject* b = Instantiate(prefab, {-5, 0, 0}, Quaternion::Identity());

@@ -9,6 +9,7 @@
 #include "platform/storage/Folders.h"
 #include "platform/storage/JsonRecord.h"
 #include "platform/storage/TempFolder.h"
+#include "support/SceneText.h"
 
 namespace vekt {
 namespace {
@@ -88,14 +89,14 @@ TEST_F(SceneNestingTest, ThePrefabsOfOneSceneMayRepeatWithoutACycle) {
 
 TEST_F(SceneNestingTest, ObjectsNestedTooDeepAreRefusedInOneFileAndThroughPrefabs) {
     // Built from a document in memory, so only the object limit stands between the data and the stack.
-    std::vector<LoadError> errors = SceneBuilder::BuildScene(Json::parse(SceneOf(Nested(20000))), "deep");
+    std::vector<LoadError> errors = BuildSceneText(SceneOf(Nested(20000)), "deep");
     ASSERT_EQ(errors.size(), 1u) << All(errors);
     EXPECT_NE(errors.front().message.find("nested deeper than 64"), std::string::npos) << All(errors);
     EXPECT_EQ(errors.front().location.rfind("/objects/0/children/0/children/0/", 0), 0u);
     app.Frame();
     EXPECT_TRUE(app.Scenes().RootObjects().empty());
 
-    errors = SceneBuilder::BuildScene(Json::parse(SceneOf(Nested(kMaxObjectDepth))), "deepest");
+    errors = BuildSceneText(SceneOf(Nested(kMaxObjectDepth)), "deepest");
     EXPECT_TRUE(errors.empty()) << All(errors);
     app.Scenes().Clear();
 

@@ -6,6 +6,7 @@
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/GridLayoutGroup.h"
 #include "platform/widgets/RectTransform.h"
+#include "support/SceneText.h"
 
 namespace vekt {
 
@@ -59,7 +60,7 @@ class GridLayoutGroupTest : public ::testing::TestWithParam<GridCase> {};
 
 TEST_P(GridLayoutGroupTest, PlacesItsChildrenInCells) {
     Application app(ScreenOf(1080, 1920));
-    const auto errors = SceneBuilder::BuildScene(Json::parse(GridScene(GetParam().settings)), "lab");
+    const auto errors = BuildSceneText(GridScene(GetParam().settings), "lab");
     ASSERT_TRUE(errors.empty()) << errors.front().ToString();
     app.Frame();
     const auto& grid = *app.Scenes().Find("Canvas/Grid")->GetComponent<GridLayoutGroup>();
@@ -78,10 +79,10 @@ INSTANTIATE_TEST_SUITE_P(Widgets, GridLayoutGroupTest, ::testing::ValuesIn(kGrid
 
 TEST(GridLayoutGroupChangesTest, NewCellSizeAndHiddenChildrenReflowOnTheNextFrame) {
     Application app(ScreenOf(1080, 1920));
-    ASSERT_TRUE(SceneBuilder::BuildScene(
-                    Json::parse(GridScene(R"("cellSize":[100,50],"constraint":"FixedColumnCount","constraintCount":2)")),
-                    "lab")
-                    .empty());
+    ASSERT_TRUE(
+        BuildSceneText(
+            GridScene(R"("cellSize":[100,50],"constraint":"FixedColumnCount","constraintCount":2)"), "lab")
+            .empty());
     app.Frame();
     auto& grid = *app.Scenes().Find("Canvas/Grid")->GetComponent<GridLayoutGroup>();
     grid.cellSize = {200, 60};
@@ -97,7 +98,7 @@ TEST(GridLayoutGroupChangesTest, NewCellSizeAndHiddenChildrenReflowOnTheNextFram
 
 TEST(GridLayoutGroupChangesTest, MarginsWithAnUnknownSideAreASceneFault) {
     Application app(ScreenOf(1080, 1920));
-    const auto errors = SceneBuilder::BuildScene(Json::parse(GridScene(R"("padding":{"left":5,"middle":3})")), "lab");
+    const auto errors = BuildSceneText(GridScene(R"("padding":{"left":5,"middle":3})"), "lab");
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors.front().ToString().find("middle"), std::string::npos);
 }

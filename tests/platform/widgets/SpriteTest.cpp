@@ -3,6 +3,7 @@
 #include "WidgetLab.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Sprite.h"
+#include "support/SceneText.h"
 
 namespace vekt {
 
@@ -27,7 +28,7 @@ TEST(SpriteTest, MissingOrDamagedSpriteInSceneDataIsALoadFault) {
                          Case{"fonts/DejaVuSans.LICENSE.txt", "not a readable PNG"}}) {
         const std::string scene = std::string(R"({"objects":[{"name":"I","components":[{"type":"Image","sprite":")") +
                                   c.path + R"("}]}]})";
-        const auto errors = SceneBuilder::BuildScene(Json::parse(scene), "lab");
+        const auto errors = BuildSceneText(scene, "lab");
         ASSERT_EQ(errors.size(), 1u) << c.path;
         EXPECT_NE(errors.front().ToString().find(c.fault), std::string::npos) << errors.front().ToString();
         EXPECT_NE(errors.front().ToString().find("sprite"), std::string::npos);

@@ -8,6 +8,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneBuilder.h"
 #include "platform/scene/SceneManager.h"
+#include "support/SceneText.h"
 
 namespace vekt {
 
@@ -26,7 +27,7 @@ protected:
     explicit WidgetLab(ApplicationOptions options = ScreenOf(540, 960)) : app(options) {}
 
     void Build(const std::string& sceneText) {
-        const auto errors = SceneBuilder::BuildScene(Json::parse(sceneText), "lab");
+        const auto errors = BuildSceneText(sceneText, "lab");
         for (const auto& e : errors) ADD_FAILURE() << e.ToString();
     }
     GameObject& Object(const std::string& path) {
