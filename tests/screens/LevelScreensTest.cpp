@@ -57,7 +57,10 @@ class LevelScreensTest : public ::testing::TestWithParam<Shape> {
         options.windowHeight = s.height;
         options.seed = 7;
         options.firstScene = "StartUp";
-        options.preferenceFile = folder / "store.sqlite3";
+        // Each level starts from a store of its own: the game left mid-level before would be offered to continue.
+        const std::filesystem::path home = folder / ("level" + std::to_string(level + 1));
+        std::filesystem::create_directories(home);
+        options.preferenceFile = home / "store.sqlite3";
         app = std::make_unique<Application>(options);
         renderer = std::make_unique<RenderSystem>();
         ASSERT_TRUE(renderer->OpenWindow("vekt-level-screens", s.width, s.height)) << "no offscreen window";

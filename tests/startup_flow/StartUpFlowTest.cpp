@@ -23,15 +23,17 @@ constexpr const char* kLanguageMenu = "LanguageCanvas/LanguageMenu";
 /// The application as a player starts it: the start-up scene first, over a preference file of its own.
 class StartUpFlowTest : public ::testing::Test {
 protected:
+    // A folder of its own for each test: the replays and the game to continue lie beside the store.
     void SetUp() override {
-        file =
-            ProcessFolder() / (std::string("vekt-startup-") +
-                               ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".sqlite3");
-        std::filesystem::remove(file);
+        home = ProcessFolder() /
+               (std::string("vekt-startup-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(home);
+        std::filesystem::create_directories(home);
+        file = home / "store.sqlite3";
     }
     void TearDown() override {
         app.reset();
-        std::filesystem::remove(file);
+        std::filesystem::remove_all(home);
     }
     void Launch() {
         app.reset();
@@ -60,6 +62,7 @@ protected:
         return false;
     }
 
+    std::filesystem::path home;
     std::filesystem::path file;
     std::unique_ptr<Application> app;
 };

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "game_flow/RudeRuruManager.h"
 #include "platform/app/Application.h"
 #include "platform/scene/GameObject.h"
