@@ -30,11 +30,11 @@ MATERIALS = {
     "ball_purple": {"color": [0.58, 0.28, 0.82, 1], "roughness": 0.35},
     "cube_wood": {"color": [0.72, 0.52, 0.3, 1], "roughness": 0.8},
     "cube_teal": {"color": [0.1, 0.62, 0.62, 1], "roughness": 0.6},
-    "container_floor": {"color": [0.82, 0.84, 0.88, 1], "roughness": 0.7},
+    "container_floor": {"color": [0.82, 0.84, 0.88, 1], "roughness": 0.7, "pattern": "tiles", "tileSize": 0.5},
     "container_wall": {"color": [0.62, 0.78, 0.92, 0.45], "roughness": 0.3, "metallic": 0.1},
     "door": {"color": [0.95, 0.45, 0.2, 1], "roughness": 0.4, "metallic": 0.4},
     "funnel": {"color": [0.7, 0.72, 0.8, 1], "roughness": 0.25, "metallic": 0.6},
-    "ground": {"color": [0.24, 0.27, 0.32, 1], "roughness": 0.9},
+    "ground": {"color": [0.34, 0.37, 0.42, 1], "roughness": 0.9, "pattern": "tiles", "tileSize": 2.0},
     "dropper": {"color": [0.3, 0.32, 0.36, 1], "roughness": 0.3, "metallic": 0.8},
     "lamp_ready": {"color": [0.2, 0.9, 0.3, 1], "roughness": 0.2, "emission": [0.1, 0.6, 0.15, 1]},
     "lamp_paused": {"color": [0.9, 0.15, 0.15, 1], "roughness": 0.2, "emission": [0.6, 0.05, 0.05, 1]},
@@ -293,7 +293,7 @@ def sill_detector(name, yaw, offset, o, depth=0.4, top=3.0, above=0.6):
 def high_low():
     """Two sliding doors at different heights over a ridged floor: the lower one takes most of the overflow."""
     w, d = 2.6, 4.0
-    low = weir(d, 0.7)
+    low = weir(d, 0.5)
     high = weir(d, 0.95)
     body = ridge_floor(w, d, 10.0)
     body += box_walls(w, d, 3.0, {"+x": [low], "-x": [high]})
@@ -310,7 +310,7 @@ def hinges():
     """A floor sloping down to a drawbridge, with a sliding door and a swing door in the side walls by the
     drawbridge's corners, each opened by its own detector over its sill."""
     w, d = 4.0, 2.6
-    bridge = weir(w, 0.5)
+    bridge = weir(w, 0.35)
     # Each side wall's opening lies at its end by the drawbridge: the -x wall's Z runs towards -z, the +x
     # wall's towards +z.
     slide = Opening(d / 2 - 0.8, 0.7, 2.4, 1.2)
@@ -322,7 +322,7 @@ def hinges():
              drawbridge("DoorBridge", YAW["-z"], half("-z", w, d), bridge),
              sill_detector("DetectorSlide", YAW["-x"], half("-x", w, d), slide),
              sill_detector("DetectorSwing", YAW["+x"], half("+x", w, d), swing),
-             sill_detector("DetectorBridge", YAW["-z"], half("-z", w, d), bridge, above=0.3)]
+             sill_detector("DetectorBridge", YAW["-z"], half("-z", w, d), bridge, above=0.15)]
     sets = [group(B + "FrameDetectorSlide/DetectorSlide", [B + "FrameDoorSlide/DoorSlide"]),
             group(B + "FrameDetectorSwing/DetectorSwing", [B + "FrameDoorSwing/DoorSwing"]),
             group(B + "FrameDetectorBridge/DetectorBridge", [B + "FrameDoorBridge/DoorBridge"])]
@@ -478,7 +478,7 @@ def trapdoor():
     """A floor sloping away from a trapdoor across the container: a ball that rolls up onto the trapdoor opens
     it and falls through, so the balls are dropped at the low end and the pile or a tilt must carry them up."""
     w, d = 3.6, 2.8
-    tilt = 6.0
+    tilt = 4.0
     span, hole = 2.2, 0.9
     h = span * math.tan(math.radians(tilt))
     x0 = -w / 2 + span            # the hinge, at the trapdoor's low edge
@@ -506,10 +506,10 @@ def seesaw():
     body = box_walls(w, d, 3.0, {"+x": [exit_]})
     plate = solid("Plate", [0, -WALL / 2, 0], [w - 0.04, WALL, d], "container_floor", "physics/wood.json")
     body.append(node("Seesaw", [0, 0, 0], [0, 0, tilt], components=[
-        door_settings([0, 0, 0], [0, 0, 0], [0, 0, -3.0], [0, 0, tilt], duration=1.0, open_speed=1.5,
+        door_settings([0, 0, 0], [0, 0, 0], [0, 0, -3.0], [0, 0, tilt], duration=2.0, open_speed=1.5,
                       close_speed=1.0)], children=[plate]))
     body.append(sliding_door("DoorExit", YAW["+x"], half("+x", w, d), exit_))
-    body.append(trigger("Detector", [-w / 2 + 0.4, 1.7, 0], [0.7, 0.4, d - 0.1], "OverflowDetector"))
+    body.append(trigger("Detector", [-w / 2 + 0.4, 1.0, 0], [0.7, 0.4, d - 0.1], "OverflowDetector"))
     sets = [group(B + "Detector", [B + "Seesaw", B + "FrameDoorExit/DoorExit"])]
     return level("LEVEL_NAME_SEESAW", body, sets, [ball_kind()], drop_point=(0.2, 0, 0), hiatus=0.3)
 
@@ -522,7 +522,7 @@ def barrier():
     exit_ = Opening(0.0, 0.0, 1.2, d - 0.4)
     body = [sloped_floor("FloorNear", w, d, 6.0, "-x", w / 2 + bar)]
     body.append(sloped_floor("FloorFar", w, d, 12.0, "+x", w / 2 - bar))
-    body.append(solid("Bar", [bar + WALL / 2, 0.35, 0], [WALL * 1.5, 1.4, d], "funnel", "physics/metal.json"))
+    body.append(solid("Bar", [bar + WALL / 2, 0.1, 0], [WALL * 1.5, 1.4, d], "funnel", "physics/metal.json"))
     body += box_walls(w, d, 3.0, {"+x": [exit_]})
     body += [sliding_door("DoorExit", YAW["+x"], half("+x", w, d), exit_),
              detector("DetectorExit", YAW["+x"], half("+x", w, d), exit_, depth=1.6)]
