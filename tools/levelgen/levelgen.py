@@ -2,7 +2,7 @@
 """Writes the level templates, the drop item templates and their render materials below assets/.
 
 Run from anywhere: python3 tools/levelgen/levelgen.py. The committed JSON files are its output, so edit the
-levels here and run it again rather than editing the JSON by hand.
+levels here and run it again rather than editing the JSON by hand; --check lists the committed files it would change.
 
 Every level shares one frame: the dropper high above the container, the container's fixed root with its
 shaken body (floor, walls, doors and detectors) at the root's origin, and a ground with a wide collector
@@ -12,6 +12,7 @@ trigger lying on it, under everything, so any item that leaves the container end
 import json
 import math
 import os
+import sys
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
 ASSETS = os.path.join(ROOT, "assets")
@@ -578,20 +579,47 @@ def dumps(v, indent=""):
     return json.dumps(v)
 
 
-def write(path, doc):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as f:
-        f.write(dumps(doc) + "\n")
-
-
-def main():
+def outputs():
+    """Every file the tool writes, as its path below assets/ and its text."""
+    files = {}
     for name, m in MATERIALS.items():
-        write(os.path.join(ASSETS, "materials", name + ".json"), m)
+        files[os.path.join("materials", name + ".json")] = m
     for name, doc in items().items():
-        write(os.path.join(ASSETS, "prefabs", "items", name + ".json"), doc)
+        files[os.path.join("prefabs", "items", name + ".json")] = doc
     for name, make in LEVELS:
-        write(os.path.join(ASSETS, "prefabs", "levels", name + ".json"), make())
+        files[os.path.join("prefabs", "levels", name + ".json")] = make()
+    return {path: dumps(doc) + "\n" for path, doc in files.items()}
+
+
+def stale(assets):
+    """The files below assets that are missing or differ from what the tool writes now."""
+    found = []
+    for path, text in sorted(outputs().items()):
+        try:
+            with open(os.path.join(assets, path), encoding="utf-8") as f:
+                same = f.read() == text
+        except OSError:
+            same = False
+        if not same:
+            found.append(path)
+    return found
+
+
+def main(argv):
+    """levelgen.py writes the files; levelgen.py --check [ASSETS] says which committed ones are out of date."""
+    if argv[:1] == ["--check"]:
+        assets = argv[1] if len(argv) > 1 else ASSETS
+        out_of_date = stale(assets)
+        for path in out_of_date:
+            print("levelgen: %s is not what the tool writes; run tools/levelgen/levelgen.py" % path)
+        return 1 if out_of_date else 0
+    for path, text in outputs().items():
+        full = os.path.join(ASSETS, path)
+        os.makedirs(os.path.dirname(full), exist_ok=True)
+        with open(full, "w", encoding="utf-8") as f:
+            f.write(text)
+    return 0
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main(sys.argv[1:]))
