@@ -507,23 +507,26 @@ def seesaw():
     body = box_walls(w, d, 3.0, {"+x": [exit_]})
     plate = solid("Plate", [0, -WALL / 2, 0], [w - 0.04, WALL, d], "container_floor", "physics/wood.json")
     body.append(node("Seesaw", [0, 0, 0], [0, 0, tilt], components=[
-        door_settings([0, 0, 0], [0, 0, 0], [0, 0, -3.0], [0, 0, tilt], duration=2.0, open_speed=1.5,
+        door_settings([0, 0, 0], [0, 0, 0], [0, 0, -3.0], [0, 0, tilt], duration=3.0, open_speed=1.5,
                       close_speed=1.0)], children=[plate]))
     body.append(sliding_door("DoorExit", YAW["+x"], half("+x", w, d), exit_))
-    body.append(trigger("Detector", [-w / 2 + 0.4, 1.0, 0], [0.7, 0.4, d - 0.1], "OverflowDetector"))
+    body.append(trigger("Detector", [-w / 2 + 0.4, 0.6, 0], [0.7, 0.4, d - 0.1], "OverflowDetector"))
     sets = [group(B + "Detector", [B + "Seesaw", B + "FrameDoorExit/DoorExit"])]
     return level("LEVEL_NAME_SEESAW", body, sets, [ball_kind()], drop_point=(0.2, 0, 0), hiatus=0.3)
 
 
 def barrier():
-    """A low bar across the floor: the balls gather in front of it, and whatever gets over it rolls down the
-    far side into an exit that opens for anything arriving there."""
+    """A low bar across the floor: the balls roll down to it and gather in front of it, and whatever gets over
+    it rolls down the far side into an exit that opens for anything arriving there. A large ball rolls over the
+    bar; the small ones wait for the pile or a shake."""
     w, d = 5.0, 2.4
     bar = 0.2     # the bar's face towards the drop
+    bar_top = 0.45  # above the near floor, which meets the bar at height 0
     exit_ = Opening(0.0, 0.0, 1.2, d - 0.4)
-    body = [sloped_floor("FloorNear", w, d, 6.0, "-x", w / 2 + bar)]
-    body.append(sloped_floor("FloorFar", w, d, 12.0, "+x", w / 2 - bar))
-    body.append(solid("Bar", [bar + WALL / 2, 0.1, 0], [WALL * 1.5, 1.4, d], "funnel", "physics/metal.json"))
+    body = [sloped_floor("FloorNear", w, d, 6.0, "+x", w / 2 + bar, bar)]
+    body.append(sloped_floor("FloorFar", w, d, 6.0, "+x", w / 2 - bar))
+    body.append(solid("Bar", [bar + WALL / 2, (bar_top + WALL_BOTTOM) / 2, 0], [WALL * 1.5, bar_top - WALL_BOTTOM, d],
+                      "funnel", "physics/metal.json"))
     body += box_walls(w, d, 3.0, {"+x": [exit_]})
     body += [sliding_door("DoorExit", YAW["+x"], half("+x", w, d), exit_),
              detector("DetectorExit", YAW["+x"], half("+x", w, d), exit_, depth=1.6)]
