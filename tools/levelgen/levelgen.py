@@ -311,7 +311,7 @@ def hinges():
     """A floor sloping down to a drawbridge, with a sliding door and a swing door in the side walls by the
     drawbridge's corners, each opened by its own detector over its sill."""
     w, d = 4.0, 2.6
-    bridge = weir(w, 0.35)
+    bridge = weir(w, 0.25)
     # Each side wall's opening lies at its end by the drawbridge: the -x wall's Z runs towards -z, the +x
     # wall's towards +z.
     slide = Opening(d / 2 - 0.8, 0.7, 2.4, 1.2)
@@ -323,7 +323,7 @@ def hinges():
              drawbridge("DoorBridge", YAW["-z"], half("-z", w, d), bridge),
              sill_detector("DetectorSlide", YAW["-x"], half("-x", w, d), slide),
              sill_detector("DetectorSwing", YAW["+x"], half("+x", w, d), swing),
-             sill_detector("DetectorBridge", YAW["-z"], half("-z", w, d), bridge, above=0.15)]
+             sill_detector("DetectorBridge", YAW["-z"], half("-z", w, d), bridge, above=0.25)]
     sets = [group(B + "FrameDetectorSlide/DetectorSlide", [B + "FrameDoorSlide/DoorSlide"]),
             group(B + "FrameDetectorSwing/DetectorSwing", [B + "FrameDoorSwing/DoorSwing"]),
             group(B + "FrameDetectorBridge/DetectorBridge", [B + "FrameDoorBridge/DoorBridge"])]
@@ -521,7 +521,7 @@ def barrier():
     bar; the small ones wait for the pile or a shake."""
     w, d = 5.0, 2.4
     bar = 0.2     # the bar's face towards the drop
-    bar_top = 0.45  # above the near floor, which meets the bar at height 0
+    bar_top = 0.3  # above the near floor, which meets the bar at height 0
     exit_ = Opening(0.0, 0.0, 1.2, d - 0.4)
     body = [sloped_floor("FloorNear", w, d, 6.0, "+x", w / 2 + bar, bar)]
     body.append(sloped_floor("FloorFar", w, d, 6.0, "+x", w / 2 - bar))
