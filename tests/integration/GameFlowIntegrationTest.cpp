@@ -53,7 +53,7 @@ TEST_F(BrannockTest, PerfectEndAddsTheBonusAfterThreeSeconds) {
     EXPECT_EQ(manager->LevelPlayed(), 2);
     EXPECT_EQ(manager->CurrentLevel(), 1);
     EXPECT_EQ(manager->BallCount(), 3 + 10);
-    EXPECT_EQ(manager->ShakeCount(), 20 + 10);
+    EXPECT_EQ(manager->ShakeCount(), manager->startingShakeCount + 10);
 }
 
 TEST_F(BrannockTest, LevelWithNoBallCollectedEndsTheGame) {

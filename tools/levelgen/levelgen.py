@@ -208,9 +208,10 @@ def cube_kind(scale=(0.45, 0.8)):
 # The shaker's jolts move the body 2 of its own units at up to 20 units a second: at the size of these containers
 # that would throw the balls out over the walls. The body therefore hangs under a frame scaled down by JOLT and
 # is scaled back up itself, so its parts keep their size while a jolt moves it only JOLT times as far and fast.
-# At this share a jolt still tosses the balls left lying below a sill up into its detector now and then, so a
-# patient player can shake a container empty. Tilts are angles and keep their full strength.
-JOLT = 0.32
+# At this share a jolt tosses the balls left lying below a sill up into its detector often enough that a few
+# shakes can empty a container, and seldom enough that a small stock can be lost. Tilts are angles and keep
+# their full strength.
+JOLT = 0.5
 
 
 def level(name_id, body, detector_sets, kinds, drop_point=(0, 0, 0), container_top=3.0, look=(0, 2.0, 0),
@@ -295,7 +296,7 @@ def high_low():
     """Two sliding doors at different heights over a ridged floor: the lower one takes most of the overflow."""
     w, d = 2.6, 4.0
     low = weir(d, 0.5)
-    high = weir(d, 0.95)
+    high = weir(d, 1.1)
     body = ridge_floor(w, d, 10.0)
     body += box_walls(w, d, 3.0, {"+x": [low], "-x": [high]})
     body += [sliding_door("DoorLow", YAW["+x"], half("+x", w, d), low),
@@ -311,7 +312,7 @@ def hinges():
     """A floor sloping down to a drawbridge, with a sliding door and a swing door in the side walls by the
     drawbridge's corners, each opened by its own detector over its sill."""
     w, d = 4.0, 2.6
-    bridge = weir(w, 0.25)
+    bridge = weir(w, 0.25, margin=0.2)
     # Each side wall's opening lies at its end by the drawbridge: the -x wall's Z runs towards -z, the +x
     # wall's towards +z.
     slide = Opening(d / 2 - 0.8, 0.7, 2.4, 1.2)
@@ -323,12 +324,12 @@ def hinges():
              drawbridge("DoorBridge", YAW["-z"], half("-z", w, d), bridge),
              sill_detector("DetectorSlide", YAW["-x"], half("-x", w, d), slide),
              sill_detector("DetectorSwing", YAW["+x"], half("+x", w, d), swing),
-             sill_detector("DetectorBridge", YAW["-z"], half("-z", w, d), bridge, above=0.25)]
+             sill_detector("DetectorBridge", YAW["-z"], half("-z", w, d), bridge, above=0.1)]
     sets = [group(B + "FrameDetectorSlide/DetectorSlide", [B + "FrameDoorSlide/DoorSlide"]),
             group(B + "FrameDetectorSwing/DetectorSwing", [B + "FrameDoorSwing/DoorSwing"]),
             group(B + "FrameDetectorBridge/DetectorBridge", [B + "FrameDoorBridge/DoorBridge"])]
-    # Harder jolts here have left a ball stranded outside the container, out of the collector's reach.
-    return level("LEVEL_NAME_HINGES", body, sets, [ball_kind()], drop_point=(0, 0, 0.1), jolt=0.2)
+    # The full jolt has left a ball stranded outside the container, out of the collector's reach.
+    return level("LEVEL_NAME_HINGES", body, sets, [ball_kind()], drop_point=(0, 0, 0.1), jolt=0.32)
 
 
 def slope():
@@ -340,7 +341,7 @@ def slope():
     # The floor's surface runs from +drop at +x to -drop at -x.
     floor_ = solid("Floor", [0, -WALL / 2, 0], [w / math.cos(math.radians(tilt)) + 2 * WALL, WALL, d + 2 * WALL],
                    "container_floor", rotation=[0, 0, tilt])
-    door = Opening(w / 2 - 1.2, -drop + 0.5, 2.6, 2.0)  # along the +z wall, whose Z runs towards -x
+    door = Opening(w / 2 - 1.2, -drop + 0.65, 2.6, 2.0)  # along the +z wall, whose Z runs towards -x
     body = [floor_] + box_walls(w, d, 3.0, {"+z": [door]})
     body += [sliding_door("Door", YAW["+z"], half("+z", w, d), door),
              sill_detector("Detector", YAW["+z"], half("+z", w, d), door)]
@@ -353,7 +354,7 @@ def twin():
     steeply down to the exit door, and leave the container there."""
     w, d = 6.0, 2.4
     divider = 0.8  # the divider's face towards the first chamber
-    inner = weir(d, 0.75, margin=0.2)
+    inner = weir(d, 0.9, margin=0.2)
     exit_ = Opening(0.0, 0.0, 1.4, d - 0.4)
     body = [sloped_floor("FloorFirst", w, d, 8.0, "+x", w / 2 + divider, divider)]
     body.append(sloped_floor("FloorSecond", w, d, 16.0, "+x", w / 2 - divider - WALL))
@@ -420,8 +421,8 @@ def mixed():
     """Balls and cubes in one box over a ridged floor with a door on each side; cubes do not roll, so the pile
     they make holds until the items behind it or a shake push it over a sill."""
     w, d = 2.8, 4.4
-    east = weir(d, 0.75)
-    west = weir(d, 0.75)
+    east = weir(d, 0.9)
+    west = weir(d, 0.9)
     body = ridge_floor(w, d, 10.0)
     body += box_walls(w, d, 3.0, {"+x": [east], "-x": [west]})
     body += [sliding_door("DoorEast", YAW["+x"], half("+x", w, d), east, direction="side"),
@@ -439,7 +440,7 @@ def steps():
     and only a tall pile or a good shake reaches the highest."""
     w, d = 2.6, 4.4
     width = 1.25
-    gates = [Opening(-1.35, 0.5, 2.4, width), Opening(0.0, 0.8, 2.4, width), Opening(1.35, 1.1, 2.4, width)]
+    gates = [Opening(-1.35, 0.65, 2.4, width), Opening(0.0, 0.95, 2.4, width), Opening(1.35, 1.25, 2.4, width)]
     body = [sloped_floor("Floor", w, d, 10.0, "+x")]
     body += box_walls(w, d, 3.0, {"+x": gates})
     sets = []
@@ -460,8 +461,8 @@ def pillars():
     """Posts standing inside a box split the falling balls and hold up the pile between them, so it grows
     unevenly towards the two doors."""
     w, d = 3.4, 3.4
-    east = weir(d, 0.7)
-    west = weir(d, 0.7)
+    east = weir(d, 0.85)
+    west = weir(d, 0.85)
     body = ridge_floor(w, d, 8.0)
     body += box_walls(w, d, 3.0, {"+x": [east], "-x": [west]})
     body += [post("PostA", 0.75, 0.85), post("PostB", -0.75, 0.85), post("PostC", 0.75, -0.85),
@@ -538,7 +539,7 @@ def crates():
     """Mostly cubes on a steep floor down to a wide sliding door: they slide rather than roll and jam against
     each other, and the few balls among them keep the pile moving."""
     w, d = 4.0, 2.6
-    gate = weir(w, 0.55)
+    gate = weir(w, 0.65)
     body = [sloped_floor("Floor", w, d, 14.0, "-z")]
     body += box_walls(w, d, 3.0, {"-z": [gate]})
     body += [sliding_door("DoorGate", YAW["-z"], half("-z", w, d), gate, direction="side"),
