@@ -480,7 +480,7 @@ def trapdoor():
     """A floor sloping away from a trapdoor across the container: a ball that rolls up onto the trapdoor opens
     it and falls through, so the balls are dropped at the low end and the pile or a tilt must carry them up."""
     w, d = 3.6, 2.8
-    tilt = 4.0
+    tilt = 6.0
     span, hole = 2.2, 0.9
     h = span * math.tan(math.radians(tilt))
     x0 = -w / 2 + span            # the hinge, at the trapdoor's low edge
@@ -511,18 +511,17 @@ def seesaw():
         door_settings([0, 0, 0], [0, 0, 0], [0, 0, -3.0], [0, 0, tilt], duration=3.0, open_speed=1.5,
                       close_speed=1.0)], children=[plate]))
     body.append(sliding_door("DoorExit", YAW["+x"], half("+x", w, d), exit_))
-    body.append(trigger("Detector", [-w / 2 + 0.4, 0.6, 0], [0.7, 0.4, d - 0.1], "OverflowDetector"))
+    body.append(trigger("Detector", [-w / 2 + 0.4, 1.3, 0], [0.7, 0.4, d - 0.1], "OverflowDetector"))
     sets = [group(B + "Detector", [B + "Seesaw", B + "FrameDoorExit/DoorExit"])]
     return level("LEVEL_NAME_SEESAW", body, sets, [ball_kind()], drop_point=(0.2, 0, 0), hiatus=0.3)
 
 
 def barrier():
     """A low bar across the floor: the balls roll down to it and gather in front of it, and whatever gets over
-    it rolls down the far side into an exit that opens for anything arriving there. A large ball rolls over the
-    bar; the small ones wait for the pile or a shake."""
+    it rolls down the far side into an exit that opens for anything arriving there."""
     w, d = 5.0, 2.4
     bar = 0.2     # the bar's face towards the drop
-    bar_top = 0.3  # above the near floor, which meets the bar at height 0
+    bar_top = 0.6  # above the near floor, which meets the bar at height 0
     exit_ = Opening(0.0, 0.0, 1.2, d - 0.4)
     body = [sloped_floor("FloorNear", w, d, 6.0, "+x", w / 2 + bar, bar)]
     body.append(sloped_floor("FloorFar", w, d, 6.0, "+x", w / 2 - bar))
