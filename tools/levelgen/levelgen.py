@@ -211,7 +211,7 @@ def cube_kind(scale=(0.45, 0.8)):
 # At this share a jolt tosses the balls left lying below a sill up into its detector often enough that a few
 # shakes can empty a container, and seldom enough that a small stock can be lost. Tilts are angles and keep
 # their full strength.
-JOLT = 0.5
+JOLT = 0.45
 
 
 def level(name_id, body, detector_sets, kinds, drop_point=(0, 0, 0), container_top=3.0, look=(0, 2.0, 0),
@@ -521,7 +521,7 @@ def barrier():
     it rolls down the far side into an exit that opens for anything arriving there."""
     w, d = 5.0, 2.4
     bar = 0.2     # the bar's face towards the drop
-    bar_top = 0.6  # above the near floor, which meets the bar at height 0
+    bar_top = 0.8  # above the near floor, which meets the bar at height 0
     exit_ = Opening(0.0, 0.0, 1.2, d - 0.4)
     body = [sloped_floor("FloorNear", w, d, 6.0, "+x", w / 2 + bar, bar)]
     body.append(sloped_floor("FloorFar", w, d, 6.0, "+x", w / 2 - bar))
