@@ -78,6 +78,7 @@ private:
     double levelStart_ = 0.0;
     float chosenSize_ = -1.0f;  ///< The bar position the player waits for; -1 until chosen for the next drop.
     float lastBarValue_ = -1.0f;
+    bool barRising_ = false;  ///< The bar rose between the last two frames.
     double stillSince_ = -1.0;  ///< Game time since which no item has moved; -1 while one moves.
     std::optional<GameLine> gameOver_;
     AdPlayer* adPlayer_ = nullptr;  ///< On an object that lives as long as the application.
