@@ -53,7 +53,7 @@ TEST_F(BrannockTest, PerfectEndAddsTheBonusAfterThreeSeconds) {
     EXPECT_EQ(manager->LevelPlayed(), 2);
     EXPECT_EQ(manager->CurrentLevel(), 1);
     EXPECT_EQ(manager->BallCount(), 3 + 10);
-    EXPECT_EQ(manager->ShakeCount(), 20 + 10);
+    EXPECT_EQ(manager->ShakeCount(), manager->startingShakeCount + 10);
 }
 
 TEST_F(BrannockTest, LevelWithNoBallCollectedEndsTheGame) {
@@ -93,16 +93,17 @@ TEST_F(BrannockTest, RandomizedOrderNeverRepeatsALevel) {
 TEST_F(BrannockTest, ShakeRequestedWhileOneRunsIsRefusedAndCostsNothing) {
     StartGame();
     app.Frame();
+    const int stock = manager->ShakeCount();
     manager->Shake();
-    ASSERT_EQ(manager->ShakeCount(), 19);
+    ASSERT_EQ(manager->ShakeCount(), stock - 1);
     ShakeController& shaker = *Set().shakeController;
     ASSERT_TRUE(shaker.IsShaking());
     app.StepFrames(3);
     manager->Shake();
-    EXPECT_EQ(manager->ShakeCount(), 19);
+    EXPECT_EQ(manager->ShakeCount(), stock - 1);
     ASSERT_TRUE(app.StepUntil([&] { return !shaker.IsShaking(); }, 120));
     manager->Shake();
-    EXPECT_EQ(manager->ShakeCount(), 18);
+    EXPECT_EQ(manager->ShakeCount(), stock - 2);
 }
 
 TEST_F(BrannockTest, HoldingTheDropButtonDropsOncePerHoldOff) {

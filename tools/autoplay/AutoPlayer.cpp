@@ -413,9 +413,14 @@ void AutoPlayer::PressButtons(RudeRuruManager& manager) {
     if (const BouncingFiller* bar = manager.fillerSize.Get(); bar && dropDue) {
         if (chosenSize_ < 0.0f) chosenSize_ = choices_.NextFloat(kSmallestAim, 1.0f);
         const float now = bar->normalizedValue;
-        // The bar moves in steps; the moment it passes the chosen size counts as showing it.
-        const bool passed = lastBarValue_ >= 0.0f && (lastBarValue_ - chosenSize_) * (now - chosenSize_) <= 0.0f;
+        // The bar moves in steps; the moment it passes the chosen size counts as showing it. A size above the
+        // highest step the bar shows is never passed, and the steps repeat from one sweep to the next, so the
+        // top of a sweep that stayed under it is the nearest the bar comes, and a person presses there.
+        const bool crossed = lastBarValue_ >= 0.0f && (lastBarValue_ - chosenSize_) * (now - chosenSize_) <= 0.0f;
+        const bool turnedBelow = barRising_ && now < lastBarValue_ && lastBarValue_ < chosenSize_;
+        const bool passed = crossed || turnedBelow;
         pressDrop = passed;
+        barRising_ = lastBarValue_ >= 0.0f && now > lastBarValue_;
         lastBarValue_ = now;
         if (passed) {
             chosenSize_ = -1.0f;

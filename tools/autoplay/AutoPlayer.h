@@ -86,6 +86,7 @@ private:
     double levelStart_ = 0.0;
     float chosenSize_ = -1.0f;  ///< The bar position the player waits for; -1 until chosen for the next drop.
     float lastBarValue_ = -1.0f;
+    bool barRising_ = false;  ///< The bar rose between the last two frames.
     double stillSince_ = -1.0;  ///< Game time since which no item has moved; -1 while one moves.
     std::optional<GameLine> gameOver_;
     std::string replayDate_;  ///< The recorded game's date, printed in place of today's while playing one back.

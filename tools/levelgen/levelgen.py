@@ -2,7 +2,7 @@
 """Writes the level templates, the drop item templates and their render materials below assets/.
 
 Run from anywhere: python3 tools/levelgen/levelgen.py. The committed JSON files are its output, so edit the
-levels here and run it again rather than editing the JSON by hand.
+levels here and run it again rather than editing the JSON by hand; --check lists the committed files it would change.
 
 Every level shares one frame: the dropper high above the container, the container's fixed root with its
 shaken body (floor, walls, doors and detectors) at the root's origin, and a ground with a wide collector
@@ -12,6 +12,7 @@ trigger lying on it, under everything, so any item that leaves the container end
 import json
 import math
 import os
+import sys
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
 ASSETS = os.path.join(ROOT, "assets")
@@ -30,11 +31,11 @@ MATERIALS = {
     "ball_purple": {"color": [0.58, 0.28, 0.82, 1], "roughness": 0.35},
     "cube_wood": {"color": [0.72, 0.52, 0.3, 1], "roughness": 0.8},
     "cube_teal": {"color": [0.1, 0.62, 0.62, 1], "roughness": 0.6},
-    "container_floor": {"color": [0.82, 0.84, 0.88, 1], "roughness": 0.7},
+    "container_floor": {"color": [0.82, 0.84, 0.88, 1], "roughness": 0.7, "pattern": "tiles", "tileSize": 0.5},
     "container_wall": {"color": [0.62, 0.78, 0.92, 0.45], "roughness": 0.3, "metallic": 0.1},
     "door": {"color": [0.95, 0.45, 0.2, 1], "roughness": 0.4, "metallic": 0.4},
     "funnel": {"color": [0.7, 0.72, 0.8, 1], "roughness": 0.25, "metallic": 0.6},
-    "ground": {"color": [0.24, 0.27, 0.32, 1], "roughness": 0.9},
+    "ground": {"color": [0.34, 0.37, 0.42, 1], "roughness": 0.9, "pattern": "tiles", "tileSize": 2.0},
     "dropper": {"color": [0.3, 0.32, 0.36, 1], "roughness": 0.3, "metallic": 0.8},
     "lamp_ready": {"color": [0.2, 0.9, 0.3, 1], "roughness": 0.2, "emission": [0.1, 0.6, 0.15, 1]},
     "lamp_paused": {"color": [0.9, 0.15, 0.15, 1], "roughness": 0.2, "emission": [0.6, 0.05, 0.05, 1]},
@@ -207,9 +208,10 @@ def cube_kind(scale=(0.45, 0.8)):
 # The shaker's jolts move the body 2 of its own units at up to 20 units a second: at the size of these containers
 # that would throw the balls out over the walls. The body therefore hangs under a frame scaled down by JOLT and
 # is scaled back up itself, so its parts keep their size while a jolt moves it only JOLT times as far and fast.
-# At this share a jolt still tosses the balls left lying below a sill up into its detector now and then, so a
-# patient player can shake a container empty. Tilts are angles and keep their full strength.
-JOLT = 0.32
+# At this share a jolt tosses the balls left lying below a sill up into its detector often enough that a few
+# shakes can empty a container, and seldom enough that a small stock can be lost. Tilts are angles and keep
+# their full strength.
+JOLT = 0.45
 
 
 def level(name_id, body, detector_sets, kinds, drop_point=(0, 0, 0), container_top=3.0, look=(0, 2.0, 0),
@@ -293,8 +295,8 @@ def sill_detector(name, yaw, offset, o, depth=0.4, top=3.0, above=0.6):
 def high_low():
     """Two sliding doors at different heights over a ridged floor: the lower one takes most of the overflow."""
     w, d = 2.6, 4.0
-    low = weir(d, 0.7)
-    high = weir(d, 0.95)
+    low = weir(d, 0.5)
+    high = weir(d, 1.1)
     body = ridge_floor(w, d, 10.0)
     body += box_walls(w, d, 3.0, {"+x": [low], "-x": [high]})
     body += [sliding_door("DoorLow", YAW["+x"], half("+x", w, d), low),
@@ -326,7 +328,8 @@ def hinges():
     sets = [group(B + "FrameDetectorSlide/DetectorSlide", [B + "FrameDoorSlide/DoorSlide"]),
             group(B + "FrameDetectorSwing/DetectorSwing", [B + "FrameDoorSwing/DoorSwing"]),
             group(B + "FrameDetectorBridge/DetectorBridge", [B + "FrameDoorBridge/DoorBridge"])]
-    # Harder jolts here have left a ball stranded outside the container, out of the collector's reach.
+    # Harder jolts, and a drawbridge lower than this, have left a ball stranded outside the container, out of the
+    # collector's reach.
     return level("LEVEL_NAME_HINGES", body, sets, [ball_kind()], drop_point=(0, 0, 0.1), jolt=0.2)
 
 
@@ -339,7 +342,7 @@ def slope():
     # The floor's surface runs from +drop at +x to -drop at -x.
     floor_ = solid("Floor", [0, -WALL / 2, 0], [w / math.cos(math.radians(tilt)) + 2 * WALL, WALL, d + 2 * WALL],
                    "container_floor", rotation=[0, 0, tilt])
-    door = Opening(w / 2 - 1.2, -drop + 0.5, 2.6, 2.0)  # along the +z wall, whose Z runs towards -x
+    door = Opening(w / 2 - 1.2, -drop + 0.65, 2.6, 2.0)  # along the +z wall, whose Z runs towards -x
     body = [floor_] + box_walls(w, d, 3.0, {"+z": [door]})
     body += [sliding_door("Door", YAW["+z"], half("+z", w, d), door),
              sill_detector("Detector", YAW["+z"], half("+z", w, d), door)]
@@ -352,7 +355,7 @@ def twin():
     steeply down to the exit door, and leave the container there."""
     w, d = 6.0, 2.4
     divider = 0.8  # the divider's face towards the first chamber
-    inner = weir(d, 0.75, margin=0.2)
+    inner = weir(d, 0.9, margin=0.2)
     exit_ = Opening(0.0, 0.0, 1.4, d - 0.4)
     body = [sloped_floor("FloorFirst", w, d, 8.0, "+x", w / 2 + divider, divider)]
     body.append(sloped_floor("FloorSecond", w, d, 16.0, "+x", w / 2 - divider - WALL))
@@ -419,8 +422,8 @@ def mixed():
     """Balls and cubes in one box over a ridged floor with a door on each side; cubes do not roll, so the pile
     they make holds until the items behind it or a shake push it over a sill."""
     w, d = 2.8, 4.4
-    east = weir(d, 0.75)
-    west = weir(d, 0.75)
+    east = weir(d, 0.9)
+    west = weir(d, 0.9)
     body = ridge_floor(w, d, 10.0)
     body += box_walls(w, d, 3.0, {"+x": [east], "-x": [west]})
     body += [sliding_door("DoorEast", YAW["+x"], half("+x", w, d), east, direction="side"),
@@ -438,7 +441,7 @@ def steps():
     and only a tall pile or a good shake reaches the highest."""
     w, d = 2.6, 4.4
     width = 1.25
-    gates = [Opening(-1.35, 0.5, 2.4, width), Opening(0.0, 0.8, 2.4, width), Opening(1.35, 1.1, 2.4, width)]
+    gates = [Opening(-1.35, 0.65, 2.4, width), Opening(0.0, 0.95, 2.4, width), Opening(1.35, 1.25, 2.4, width)]
     body = [sloped_floor("Floor", w, d, 10.0, "+x")]
     body += box_walls(w, d, 3.0, {"+x": gates})
     sets = []
@@ -459,8 +462,8 @@ def pillars():
     """Posts standing inside a box split the falling balls and hold up the pile between them, so it grows
     unevenly towards the two doors."""
     w, d = 3.4, 3.4
-    east = weir(d, 0.7)
-    west = weir(d, 0.7)
+    east = weir(d, 0.85)
+    west = weir(d, 0.85)
     body = ridge_floor(w, d, 8.0)
     body += box_walls(w, d, 3.0, {"+x": [east], "-x": [west]})
     body += [post("PostA", 0.75, 0.85), post("PostB", -0.75, 0.85), post("PostC", 0.75, -0.85),
@@ -506,23 +509,25 @@ def seesaw():
     body = box_walls(w, d, 3.0, {"+x": [exit_]})
     plate = solid("Plate", [0, -WALL / 2, 0], [w - 0.04, WALL, d], "container_floor", "physics/wood.json")
     body.append(node("Seesaw", [0, 0, 0], [0, 0, tilt], components=[
-        door_settings([0, 0, 0], [0, 0, 0], [0, 0, -3.0], [0, 0, tilt], duration=1.0, open_speed=1.5,
+        door_settings([0, 0, 0], [0, 0, 0], [0, 0, -3.0], [0, 0, tilt], duration=3.0, open_speed=1.5,
                       close_speed=1.0)], children=[plate]))
     body.append(sliding_door("DoorExit", YAW["+x"], half("+x", w, d), exit_))
-    body.append(trigger("Detector", [-w / 2 + 0.4, 1.7, 0], [0.7, 0.4, d - 0.1], "OverflowDetector"))
+    body.append(trigger("Detector", [-w / 2 + 0.4, 1.3, 0], [0.7, 0.4, d - 0.1], "OverflowDetector"))
     sets = [group(B + "Detector", [B + "Seesaw", B + "FrameDoorExit/DoorExit"])]
     return level("LEVEL_NAME_SEESAW", body, sets, [ball_kind()], drop_point=(0.2, 0, 0), hiatus=0.3)
 
 
 def barrier():
-    """A low bar across the floor: the balls gather in front of it, and whatever gets over it rolls down the
-    far side into an exit that opens for anything arriving there."""
+    """A low bar across the floor: the balls roll down to it and gather in front of it, and whatever gets over
+    it rolls down the far side into an exit that opens for anything arriving there."""
     w, d = 5.0, 2.4
     bar = 0.2     # the bar's face towards the drop
+    bar_top = 0.8  # above the near floor, which meets the bar at height 0
     exit_ = Opening(0.0, 0.0, 1.2, d - 0.4)
-    body = [sloped_floor("FloorNear", w, d, 6.0, "-x", w / 2 + bar)]
-    body.append(sloped_floor("FloorFar", w, d, 12.0, "+x", w / 2 - bar))
-    body.append(solid("Bar", [bar + WALL / 2, 0.35, 0], [WALL * 1.5, 1.4, d], "funnel", "physics/metal.json"))
+    body = [sloped_floor("FloorNear", w, d, 6.0, "+x", w / 2 + bar, bar)]
+    body.append(sloped_floor("FloorFar", w, d, 6.0, "+x", w / 2 - bar))
+    body.append(solid("Bar", [bar + WALL / 2, (bar_top + WALL_BOTTOM) / 2, 0], [WALL * 1.5, bar_top - WALL_BOTTOM, d],
+                      "funnel", "physics/metal.json"))
     body += box_walls(w, d, 3.0, {"+x": [exit_]})
     body += [sliding_door("DoorExit", YAW["+x"], half("+x", w, d), exit_),
              detector("DetectorExit", YAW["+x"], half("+x", w, d), exit_, depth=1.6)]
@@ -534,7 +539,7 @@ def crates():
     """Mostly cubes on a steep floor down to a wide sliding door: they slide rather than roll and jam against
     each other, and the few balls among them keep the pile moving."""
     w, d = 4.0, 2.6
-    gate = weir(w, 0.55)
+    gate = weir(w, 0.65)
     body = [sloped_floor("Floor", w, d, 14.0, "-z")]
     body += box_walls(w, d, 3.0, {"-z": [gate]})
     body += [sliding_door("DoorGate", YAW["-z"], half("-z", w, d), gate, direction="side"),
@@ -578,20 +583,47 @@ def dumps(v, indent=""):
     return json.dumps(v)
 
 
-def write(path, doc):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as f:
-        f.write(dumps(doc) + "\n")
-
-
-def main():
+def outputs():
+    """Every file the tool writes, as its path below assets/ and its text."""
+    files = {}
     for name, m in MATERIALS.items():
-        write(os.path.join(ASSETS, "materials", name + ".json"), m)
+        files[os.path.join("materials", name + ".json")] = m
     for name, doc in items().items():
-        write(os.path.join(ASSETS, "prefabs", "items", name + ".json"), doc)
+        files[os.path.join("prefabs", "items", name + ".json")] = doc
     for name, make in LEVELS:
-        write(os.path.join(ASSETS, "prefabs", "levels", name + ".json"), make())
+        files[os.path.join("prefabs", "levels", name + ".json")] = make()
+    return {path: dumps(doc) + "\n" for path, doc in files.items()}
+
+
+def stale(assets):
+    """The files below assets that are missing or differ from what the tool writes now."""
+    found = []
+    for path, text in sorted(outputs().items()):
+        try:
+            with open(os.path.join(assets, path), encoding="utf-8") as f:
+                same = f.read() == text
+        except OSError:
+            same = False
+        if not same:
+            found.append(path)
+    return found
+
+
+def main(argv):
+    """levelgen.py writes the files; levelgen.py --check [ASSETS] says which committed ones are out of date."""
+    if argv[:1] == ["--check"]:
+        assets = argv[1] if len(argv) > 1 else ASSETS
+        out_of_date = stale(assets)
+        for path in out_of_date:
+            print("levelgen: %s is not what the tool writes; run tools/levelgen/levelgen.py" % path)
+        return 1 if out_of_date else 0
+    for path, text in outputs().items():
+        full = os.path.join(ASSETS, path)
+        os.makedirs(os.path.dirname(full), exist_ok=True)
+        with open(full, "w", encoding="utf-8") as f:
+            f.write(text)
+    return 0
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main(sys.argv[1:]))

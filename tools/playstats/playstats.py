@@ -10,7 +10,7 @@ import statistics
 import sys
 
 PERFECT_SHARE = 0.2     # at least one level in five ends perfect
-MEDIAN_LEVELS = 8       # the median game lasts at least this many levels
+MEDIAN_LEVELS = 8       # the median game lasts at least this many levels, and ends lost rather than cut short
 LONGEST_LEVEL = 180.0   # game seconds
 
 
@@ -51,14 +51,24 @@ def report(levels, games):
     lengths = [g["levels_played"] for g in games]
     median = statistics.median(lengths) if lengths else 0
     longest = max((r["sim_seconds"] for r in levels), default=0.0)
+    # A game ends when a level collects nothing; one whose last level collected balls was stopped at --max-levels.
+    last = {}
+    for level in levels:
+        last[level["game"]] = level
+    cut = sum(1 for g in games if g["game"] in last and last[g["game"]]["collected"] > 0)
     never = [name for (_, name), runs in sorted(by_name.items())
              if not any(r["completion"] == "perfect" for r in runs)]
-    print("levels %d, perfect %d (%.0f%%); games %d, levels per game median %s (min %s, max %s); longest level %.1f s"
-          % (len(levels), perfect, 100.0 * share, len(games), median, min(lengths, default=0),
-             max(lengths, default=0), longest))
+    # The quartiles show the spread of game lengths that the median and the extremes hide.
+    quartiles = statistics.quantiles(lengths, n=4) if len(lengths) > 1 else [median, median, median]
+    print("levels %d, perfect %d (%.0f%%); games %d, levels per game median %s (quartiles %g-%g, min %s, max %s); "
+          "longest level %.1f s" % (len(levels), perfect, 100.0 * share, len(games), median, quartiles[0], quartiles[2],
+                                    min(lengths, default=0), max(lengths, default=0), longest))
+    if cut:
+        print("games stopped at the level cap instead of ending: %d" % cut)
     if never:
         print("never perfect: " + ", ".join(never))
-    met = share >= PERFECT_SHARE and not never and median >= MEDIAN_LEVELS and longest <= LONGEST_LEVEL
+    met = (share >= PERFECT_SHARE and not never and median >= MEDIAN_LEVELS and 2 * cut < len(games)
+           and longest <= LONGEST_LEVEL)
     print("targets " + ("met" if met else "missed"))
     return met
 
