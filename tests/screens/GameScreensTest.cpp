@@ -28,6 +28,7 @@
 #include "playfield/DropItem.h"
 #include "playfield/DropperContainerSet.h"
 #include "startup/LocalizationManager.h"
+#include "support/ClickWhenShown.h"
 #include "support/ProcessFolder.h"
 #include "records/LifetimeStatistics.h"
 #include "ui/BarChart.h"
@@ -91,15 +92,7 @@ protected:
 
     /// Clicks a button once its menu has had the first frame in which it wires its buttons.
     bool ClickWhenShown(const std::string& path) {
-        bool seen = false;
-        for (int frame = 0; frame < 120; ++frame) {
-            GameObject* object = app->Scenes().Find(path);
-            const bool shown = object && object->activeInHierarchy();
-            if (shown && seen) return Widgets::Click(path);
-            seen = shown;
-            app->Frame();
-        }
-        return false;
+        return vekt::ClickWhenShown(*app, path);
     }
     /// Ends a game with nothing collected: the interstitial comes up first.
     void EndGameUnplayed() {

@@ -26,6 +26,7 @@
 #include "playfield/DropperContainerSet.h"
 #include "startup/LocalizationManager.h"
 #include "ui/TutorialCards.h"
+#include "support/ClickWhenShown.h"
 
 namespace vekt {
 namespace {
@@ -90,15 +91,7 @@ class LevelScreensTest : public ::testing::TestWithParam<Shape> {
         manager = nullptr;
     }
     bool ClickWhenShown(const std::string& path) {
-        bool seen = false;
-        for (int frame = 0; frame < 120; ++frame) {
-            GameObject* object = app->Scenes().Find(path);
-            const bool shown = object && object->activeInHierarchy();
-            if (shown && seen) return Widgets::Click(path);
-            seen = shown;
-            app->Frame();
-        }
-        return false;
+        return vekt::ClickWhenShown(*app, path);
     }
     /// Holds the drop button until the container is full: its detectors have opened the doors and balls spill
     /// out. False if they do not in time.

@@ -13,6 +13,7 @@
 #include "startup/LocalizationManager.h"
 #include "startup/MenuSelectLanguage.h"
 #include "ui/TutorialCards.h"
+#include "support/ClickWhenShown.h"
 #include "support/ProcessFolder.h"
 
 namespace vekt {
@@ -51,15 +52,7 @@ protected:
     bool InGame() { return app->Scenes().ActiveSceneName() == "Brannock"; }
     /// Clicks a button once its menu has had the first frame in which it wires its buttons.
     bool ClickWhenShown(const std::string& path) {
-        bool seen = false;
-        for (int frame = 0; frame < 120; ++frame) {
-            GameObject* object = app->Scenes().Find(path);
-            const bool shown = object && object->activeInHierarchy();
-            if (shown && seen) return Widgets::Click(path);
-            seen = shown;
-            app->Frame();
-        }
-        return false;
+        return vekt::ClickWhenShown(*app, path);
     }
 
     std::filesystem::path home;
