@@ -51,8 +51,7 @@ public:
         for (const auto& c : components_) {
             if constexpr (std::is_final_v<T>) {
                 // Of a final type only the exact type matches, and comparing it costs far less than a cast.
-                const Component& component = *c;
-                if (typeid(component) == typeid(T) && !IsComponentDestroyed(*c)) return static_cast<T*>(c.get());
+                if (TypeOf(*c) == typeid(T) && !IsComponentDestroyed(*c)) return static_cast<T*>(c.get());
             } else if (auto* t = dynamic_cast<T*>(c.get()); t && !IsComponentDestroyed(*c)) {
                 return t;
             }
@@ -87,6 +86,8 @@ private:
     explicit GameObject(std::string n);
     void Attach(std::unique_ptr<Component> component);
     static bool IsComponentDestroyed(const Component& c);
+    // Component is incomplete in this header; its dynamic type is read where it is not.
+    static const std::type_info& TypeOf(const Component& c);
     void RefreshActiveInHierarchy();
     void MarkPendingDestroy();
 
