@@ -1,13 +1,11 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
-#include <stdlib.h>
 
 #include <chrono>
-#include <filesystem>
-#include <string>
 
 #include "platform/app/Application.h"
+#include "support/ProcessFolder.h"
 
 namespace vekt {
 namespace {
@@ -18,15 +16,6 @@ constexpr int kHeight = 960;
 using Clock = std::chrono::steady_clock;
 
 double Since(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
-
-/// A folder of this run's own for the game's preference store, so the player's store is never touched.
-std::filesystem::path StoreFolder() {
-    static const std::filesystem::path folder = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "vekt-bench-firstframe-XXXXXX").string();
-        return std::filesystem::path(mkdtemp(pattern.data()) ? pattern : std::string("."));
-    }();
-    return folder;
-}
 
 // What the player waits for: the application made as the game makes it (window and sound), the start-up scene
 // loaded and its first frame drawn and finished. The counters split it into the window (context and shaders),
@@ -41,7 +30,7 @@ void Render_FirstFrame_StartUp(benchmark::State& state) {
         options.windowWidth = kWidth;
         options.windowHeight = kHeight;
         options.firstScene = "StartUp";
-        options.preferenceFile = StoreFolder() / "store.sqlite3";
+        options.preferenceFile = ProcessFolder() / "store.sqlite3";
         Application app(options);
         window += Since(start);
         const auto loading = Clock::now();

@@ -1,6 +1,9 @@
 #include "support/LevelInPlay.h"
 
+#include <filesystem>
 #include <string>
+
+#include "support/ProcessFolder.h"
 
 #include "game_flow/RudeRuruManager.h"
 #include "platform/scene/GameObject.h"
@@ -21,10 +24,19 @@ bool ClickWhenShown(Application& app, const std::string& path) {
     return Widgets::Click(path);
 }
 
+// A store of its own for each game opened, so none offers to continue the game the one before left.
+std::filesystem::path FreshStore() {
+    static int opened = 0;
+    const std::filesystem::path folder = ProcessFolder() / ("game-" + std::to_string(++opened));
+    std::filesystem::create_directories(folder);
+    return folder / "store.sqlite3";
+}
+
 }  // namespace
 
 std::unique_ptr<Application> OpenBrannock(ApplicationOptions options, RudeRuruManager*& manager) {
     options.firstScene = "Brannock";
+    if (options.preferenceFile.empty()) options.preferenceFile = FreshStore();
     auto app = std::make_unique<Application>(options);
     app->LoadFirstScene();
     app->Frame();
