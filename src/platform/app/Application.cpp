@@ -52,8 +52,8 @@ Application::Application(ApplicationOptions options) : options_(std::move(option
     PhysicsWorld::SetCurrent(physics_.get());
     if (options_.openAudio) audio_ = std::make_unique<AudioSystem>();
     if (options_.openWindow) OpenWindow();
-    // With a window the sound device opens once the first picture is up: probing the devices takes longer than
-    // opening the window, and a player waits for the picture, not for the sound.
+    // With a window the sound device, like the game controllers, opens once the first picture is up: probing the
+    // devices takes longer than opening the window, and a player waits for the picture, not for the sound.
     if (audio_ && !renderer_) OpenAudio();
 }
 
@@ -151,11 +151,11 @@ void Application::WatchWindow(std::uint8_t change) {
 
 // The order of one frame; every hook is called from here.
 void Application::Frame() {
-    // The frame after the first picture, the sound device (see the constructor).
+    // The frame after the first picture, the devices it did without (see the constructor).
+    if (framesRun_ == 1) InputSystem::OpenControllers();
     if (audio_ && !audioOpened_ && framesRun_ > 0) OpenAudio();
     ++framesRun_;
     Time::BeginFrame(NextFrameTime());
-    InputSystem::BeginFrame();
     PumpEvents();
     Widgets::BeginFrame();
     physics_->Simulate(Time::DeltaTime());

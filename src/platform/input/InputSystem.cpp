@@ -126,8 +126,8 @@ bool HandleKey(const SDL_KeyboardEvent& e) {
 
 }  // namespace
 
-void InputSystem::BeginFrame() {
-    // Controllers are watched once there is a window to take their events; without one nothing is pumped.
+void InputSystem::OpenControllers() {
+    // Without a window nothing is pumped, so controllers would send nothing.
     static bool tried = false;
     if (tried || !SDL_WasInit(SDL_INIT_VIDEO)) return;
     tried = true;

@@ -5,8 +5,8 @@
 namespace vekt {
 
 /// The off-window framebuffers a frame is drawn into: the 3D scene goes into one whose colour is a texture, the
-/// anti-aliasing pass copies it into the final one, which overlays draw on and screenshots read, and whose colour
-/// is a texture too, drawn into the window.
+/// anti-aliasing pass copies it into the final one (a frame of sky alone is drawn straight into it), which
+/// overlays draw on and screenshots read, and whose colour is a texture too, drawn into the window.
 class FrameTargets {
 public:
     FrameTargets() = default;

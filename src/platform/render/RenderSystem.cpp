@@ -80,6 +80,7 @@ struct RenderSystem::Impl {
     FrameStats stats;
     LightBursts bursts;
     ScreenshotReport screenshot;
+    bool pictureShown = false;
 
     void Close() {
         gpu.reset();
@@ -160,6 +161,9 @@ void RenderSystem::Render(float /*alpha: bodies are read already interpolated fr
     // A minimised window has nothing to draw into.
     if (width <= 0 || height <= 0) return;
     GpuState& gpu = *s.gpu;
+    // What the first picture did without is built a program a frame after it, while the start-up screen stands,
+    // rather than all of it on the first frame of a level.
+    if (s.pictureShown) gpu.scene.BuildNextSurfaceProgram();
     gpu.targets.Resize(width, height);
     const float aspect = static_cast<float>(width) / static_cast<float>(height);
 
@@ -189,9 +193,12 @@ void RenderSystem::Render(float /*alpha: bodies are read already interpolated fr
 
     s.stats = {};
     s.bursts.Advance(Time::DeltaTime());
-    gpu.scene.Draw(s.list, view, light, horizon, top, s.bursts, gpu.targets.Scene(), width, height, s.stats);
+    // Sky alone has no edges to smooth, so it goes straight into the final picture.
+    const bool surfaces = gpu.scene.SurfacesReady(s.list, s.bursts);
+    gpu.scene.Draw(s.list, view, light, horizon, top, s.bursts, surfaces ? gpu.targets.Scene() : gpu.targets.Final(),
+                   width, height, s.stats);
     // Edge smoothing as a post pass: multisampling would cost a software rasteriser about twice the frame.
-    gpu.scene.AntiAlias(gpu.targets.SceneColor(), gpu.targets.Final(), width, height);
+    if (surfaces) gpu.scene.AntiAlias(gpu.targets.SceneColor(), gpu.targets.Final(), width, height);
 
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -202,6 +209,7 @@ void RenderSystem::Render(float /*alpha: bodies are read already interpolated fr
 
     gpu.scene.Present(gpu.targets.FinalColor(), width, height);
     SDL_GL_SwapWindow(s.window);
+    s.pictureShown = true;
 
     s.list.SendVisibilityNotices();
 }
@@ -237,6 +245,8 @@ std::filesystem::path RenderSystem::SaveScreenshotToUserFolder() const {
 const ScreenshotReport& RenderSystem::LastScreenshot() const { return impl_->screenshot; }
 
 const FrameStats& RenderSystem::LastFrameStats() const { return impl_->stats; }
+
+bool RenderSystem::SurfacesBuilt() const { return impl_->gpu && impl_->gpu->scene.SurfacesBuilt(); }
 
 LightBursts& RenderSystem::Bursts() { return impl_->bursts; }
 

@@ -52,6 +52,9 @@ public:
     /// The last screenshot the key asked for, for a note on screen to tell the player.
     const ScreenshotReport& LastScreenshot() const;
     const FrameStats& LastFrameStats() const;
+    /// Whether the programs that draw the 3D surfaces are built. The first picture, sky and overlays, needs none
+    /// of them; they are built on the frames after it, or at once by the first frame that has a surface.
+    bool SurfacesBuilt() const;
     /// Flashes of light drawn in the scene, aged by the game clock each frame.
     LightBursts& Bursts();
 

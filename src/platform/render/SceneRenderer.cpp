@@ -63,45 +63,56 @@ SceneRenderer::~SceneRenderer() {
 bool SceneRenderer::Create(bool es) {
     es_ = es;
     if (!sky_.Build("sky", shaders::kSkyViewVertex, shaders::kSkyFragment, es) ||
-        !fxaa_.Build("fxaa", shaders::kSkyVertex, shaders::kFxaaFragment, es) ||
         !present_.Build("present", shaders::kSkyVertex, shaders::kPresentFragment, es)) {
         return false;
     }
-    for (GlProgram* program : {&fxaa_, &present_}) {
-        program->Use();
-        glUniform1i(program->Uniform("uImage"), 0);
-    }
+    present_.Use();
+    glUniform1i(present_.Uniform("uImage"), 0);
     glGenVertexArrays(1, &emptyVao_);
     return true;
+}
+
+void SceneRenderer::BuildNextSurfaceProgram() {
+    if (surfaces_ != Surfaces::NotBuilt || BuildSurfaceStep(surfaceStep_++)) return;
+    surfaces_ = Surfaces::Failed;
+    Log::Error("vekt: the surface shaders do not build on this GL; only the sky is drawn\n");
 }
 
 bool SceneRenderer::SurfacesReady(const DrawList& list, const LightBursts& bursts) {
     const bool wanted = !list.ShadowCasters().empty() || !list.Opaque().empty() || !list.Transparent().empty() ||
                         !bursts.All().empty();
-    if (!wanted || surfaces_ == Surfaces::Failed) return false;
-    if (surfaces_ == Surfaces::Built) return true;
-    surfaces_ = BuildSurfaces() ? Surfaces::Built : Surfaces::Failed;
-    if (surfaces_ == Surfaces::Failed) {
-        Log::Error("vekt: the surface shaders do not build on this GL; only the sky is drawn\n");
-    }
+    if (!wanted) return false;
+    while (surfaces_ == Surfaces::NotBuilt) BuildNextSurfaceProgram();
     return surfaces_ == Surfaces::Built;
 }
 
-bool SceneRenderer::BuildSurfaces() {
+// One program a step, the anti-aliasing first, as only frames with surfaces smooth their edges.
+bool SceneRenderer::BuildSurfaceStep(int step) {
     const bool es = es_;
     const std::string shading = shaders::kShading;
-    if (!lit_.Build("lit", shaders::kLitVertex, shading + shaders::kLitFragment, es) ||
-        !litTextured_.Build("lit textured", shaders::kLitVertex,
-                            "#define TEXTURED\n" + shading + shaders::kLitFragment, es) ||
-        !litTiled_.Build("lit tiled", shaders::kLitVertex, "#define PATTERNED\n" + shading + shaders::kLitFragment,
-                         es) ||
-        !glass_.Build("glass", shaders::kLitVertex, "#define GLASS\n" + shading + shaders::kLitFragment, es) ||
-        !bursts_.Create(es) ||
-        !sphere_.Build("sphere", shaders::kSphereVertex, shading + shaders::kSphereFragment, es) ||
-        !depth_.Build("depth", shaders::kDepthVertex, shaders::kDepthFragment, es) ||
-        !sphereDepth_.Build("sphere depth", shaders::kSphereDepthVertex, shaders::kSphereDepthFragment, es)) {
-        return false;
+    switch (step) {
+    case 0:
+        if (!fxaa_.Build("fxaa", shaders::kSkyVertex, shaders::kFxaaFragment, es)) return false;
+        fxaa_.Use();
+        glUniform1i(fxaa_.Uniform("uImage"), 0);
+        return true;
+    case 1: return lit_.Build("lit", shaders::kLitVertex, shading + shaders::kLitFragment, es);
+    case 2:
+        return litTextured_.Build("lit textured", shaders::kLitVertex,
+                                  "#define TEXTURED\n" + shading + shaders::kLitFragment, es);
+    case 3:
+        return litTiled_.Build("lit tiled", shaders::kLitVertex,
+                               "#define PATTERNED\n" + shading + shaders::kLitFragment, es);
+    case 4: return glass_.Build("glass", shaders::kLitVertex, "#define GLASS\n" + shading + shaders::kLitFragment, es);
+    case 5: return bursts_.Create(es);
+    case 6: return sphere_.Build("sphere", shaders::kSphereVertex, shading + shaders::kSphereFragment, es);
+    case 7: return depth_.Build("depth", shaders::kDepthVertex, shaders::kDepthFragment, es);
+    case 8: return sphereDepth_.Build("sphere depth", shaders::kSphereDepthVertex, shaders::kSphereDepthFragment, es);
+    default: return FinishSurfaces();
     }
+}
+
+bool SceneRenderer::FinishSurfaces() {
     for (auto [program, slots] : {std::pair{&lit_, &litSlots_}, std::pair{&litTextured_, &litTexturedSlots_},
                                   std::pair{&litTiled_, &litTiledSlots_}, std::pair{&glass_, &glassSlots_}}) {
         *slots = {program->Uniform("uColor"), program->Uniform("uEmission"), program->Uniform("uTerms")};
@@ -113,6 +124,7 @@ bool SceneRenderer::BuildSurfaces() {
     }
     glGenBuffers(1, &instanceBuffer_);
     shadow_ = std::make_unique<ShadowMap>();
+    surfaces_ = Surfaces::Built;
     return true;
 }
 

@@ -33,8 +33,15 @@ public:
     SceneRenderer(const SceneRenderer&) = delete;
     SceneRenderer& operator=(const SceneRenderer&) = delete;
 
-    /// Builds the shaders; false when the GL refuses them.
+    /// Builds the shaders a frame of sky alone needs; false when the GL refuses them.
     bool Create(bool es);
+    /// Builds the next of the programs the surfaces need, so that the frames after the first picture build them
+    /// one at a time instead of the first frame with a surface building them all.
+    void BuildNextSurfaceProgram();
+    /// Builds what is still missing of the surfaces' programs once a frame has something besides the sky; false
+    /// while there is nothing to draw but the sky or when they do not build.
+    bool SurfacesReady(const DrawList& list, const LightBursts& bursts);
+    bool SurfacesBuilt() const { return surfaces_ == Surfaces::Built; }
 
     /// Draws into target, of the given size, and adds the cost to stats.
     void Draw(const DrawList& list, const ViewSetup& view, const LightSetup& light, const Color& skyHorizon,
@@ -55,10 +62,8 @@ private:
 
     enum class Surfaces { NotBuilt, Built, Failed };
 
-    /// Builds the surfaces' shaders the first time a frame has something besides the sky; false while there is
-    /// nothing to draw or when they do not build.
-    bool SurfacesReady(const DrawList& list, const LightBursts& bursts);
-    bool BuildSurfaces();
+    bool BuildSurfaceStep(int step);
+    bool FinishSurfaces();
     /// The lit opaque batches, after the shadow map.
     void DrawSurfaces(const DrawList& list, const ViewSetup& view, const LightSetup& light, const Color& skyHorizon,
                       const Color& skyTop, const Vector3& toLight, bool shadows, FrameStats& stats);
@@ -70,6 +75,7 @@ private:
 
     bool es_ = false;
     Surfaces surfaces_ = Surfaces::NotBuilt;
+    int surfaceStep_ = 0;  ///< The next step of BuildSurfaceStep.
     GlProgram lit_;
     GlProgram litTextured_;
     GlProgram litTiled_;
