@@ -30,6 +30,9 @@ namespace {
 
 RenderSystem* g_current = nullptr;
 
+// Building programs a frame may take, about a quarter of a frame at 60 a second.
+constexpr double kSurfaceBuildSeconds = 0.004;
+
 // Desktop GL 3.3 core first; GL ES 3.0 where that is all there is. Both run the same shaders.
 bool CreateWindowAndContext(const std::string& title, int width, int height, bool es, SDL_Window*& window,
                             SDL_GLContext& context) {
@@ -161,9 +164,9 @@ void RenderSystem::Render(float /*alpha: bodies are read already interpolated fr
     // A minimised window has nothing to draw into.
     if (width <= 0 || height <= 0) return;
     GpuState& gpu = *s.gpu;
-    // What the first picture did without is built a program a frame after it, while the start-up screen stands,
-    // rather than all of it on the first frame of a level.
-    if (s.pictureShown) gpu.scene.BuildNextSurfaceProgram();
+    // What the first picture did without is built on the frames after it, a few milliseconds' worth a frame, while
+    // the start-up screen stands, rather than all of it on the first frame of a level.
+    if (s.pictureShown) gpu.scene.BuildSurfacePrograms(kSurfaceBuildSeconds);
     gpu.targets.Resize(width, height);
     const float aspect = static_cast<float>(width) / static_cast<float>(height);
 

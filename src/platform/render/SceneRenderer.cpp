@@ -1,6 +1,7 @@
 #include "platform/render/SceneRenderer.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <glm/gtc/type_ptr.hpp>
 #include <string>
@@ -70,6 +71,13 @@ bool SceneRenderer::Create(bool es) {
     glUniform1i(present_.Uniform("uImage"), 0);
     glGenVertexArrays(1, &emptyVao_);
     return true;
+}
+
+void SceneRenderer::BuildSurfacePrograms(double seconds) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    do {
+        BuildNextSurfaceProgram();
+    } while (surfaces_ == Surfaces::NotBuilt && std::chrono::steady_clock::now() < end);
 }
 
 void SceneRenderer::BuildNextSurfaceProgram() {

@@ -35,9 +35,9 @@ public:
 
     /// Builds the shaders a frame of sky alone needs; false when the GL refuses them.
     bool Create(bool es);
-    /// Builds the next of the programs the surfaces need, so that the frames after the first picture build them
-    /// one at a time instead of the first frame with a surface building them all.
-    void BuildNextSurfaceProgram();
+    /// Builds the programs the surfaces still need, one or more until the given seconds have passed, so that the
+    /// frames after the first picture build them instead of the first frame with a surface.
+    void BuildSurfacePrograms(double seconds);
     /// Builds what is still missing of the surfaces' programs once a frame has something besides the sky; false
     /// while there is nothing to draw but the sky or when they do not build.
     bool SurfacesReady(const DrawList& list, const LightBursts& bursts);
@@ -62,6 +62,7 @@ private:
 
     enum class Surfaces { NotBuilt, Built, Failed };
 
+    void BuildNextSurfaceProgram();
     bool BuildSurfaceStep(int step);
     bool FinishSurfaces();
     /// The lit opaque batches, after the shadow map.
