@@ -19,9 +19,10 @@ double Since(Clock::time_point start) { return std::chrono::duration<double>(Clo
 
 // What the player waits for: the application made as the game makes it (window and sound), the start-up scene
 // loaded and its first frame drawn and finished. The counters split it into the window (context and shaders),
-// the scene, and the frame; "sound_ms" is the sound device opened on the next frame, after the picture.
+// the scene, and the frame; "next_ms" is the frame after the picture, which opens the sound device and the game
+// controllers and builds the first of the 3D programs.
 void Render_FirstFrame_StartUp(benchmark::State& state) {
-    double window = 0, scene = 0, frame = 0, sound = 0;
+    double window = 0, scene = 0, frame = 0, next = 0;
     for (auto _ : state) {
         const auto start = Clock::now();
         ApplicationOptions options;
@@ -44,15 +45,16 @@ void Render_FirstFrame_StartUp(benchmark::State& state) {
         glFinish();
         frame += Since(drawing);
         state.SetIterationTime(Since(start));
-        const auto opening = Clock::now();
+        const auto following = Clock::now();
         app.Frame();
-        sound += Since(opening);
+        glFinish();
+        next += Since(following);
     }
     const double n = static_cast<double>(state.iterations());
     state.counters["window_ms"] = 1000 * window / n;
     state.counters["scene_ms"] = 1000 * scene / n;
     state.counters["frame_ms"] = 1000 * frame / n;
-    state.counters["sound_ms"] = 1000 * sound / n;
+    state.counters["next_ms"] = 1000 * next / n;
 }
 BENCHMARK(Render_FirstFrame_StartUp)
     ->Name("Render/FirstFrame/StartUp")
