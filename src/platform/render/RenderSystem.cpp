@@ -164,8 +164,8 @@ void RenderSystem::Render(float /*alpha: bodies are read already interpolated fr
     // A minimised window has nothing to draw into.
     if (width <= 0 || height <= 0) return;
     GpuState& gpu = *s.gpu;
-    // What the first picture did without is built on the frames after it, a few milliseconds' worth a frame, while
-    // the start-up screen stands, rather than all of it on the first frame of a level.
+    // What the first picture did without is built on the frames after it, a few milliseconds' worth a frame,
+    // rather than all of it on the first frame that draws a surface.
     if (s.pictureShown) gpu.scene.BuildSurfacePrograms(kSurfaceBuildSeconds);
     gpu.targets.Resize(width, height);
     const float aspect = static_cast<float>(width) / static_cast<float>(height);
