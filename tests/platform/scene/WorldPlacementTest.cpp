@@ -21,7 +21,8 @@ Derived Derive(const Transform& t) {
     Derived d{MakeTrs(chain[0]->localPosition(), chain[0]->localRotation(), chain[0]->localScale()),
               chain[0]->localRotation()};
     for (std::size_t i = 1; i < chain.size(); ++i) {
-        d.matrix = d.matrix * MakeTrs(chain[i]->localPosition(), chain[i]->localRotation(), chain[i]->localScale());
+        d.matrix =
+            d.matrix * MakeTrs(chain[i]->localPosition(), chain[i]->localRotation(), chain[i]->localScale());
         d.rotation = (d.rotation * chain[i]->localRotation()).Normalized();
     }
     return d;
@@ -34,8 +35,8 @@ void ExpectFresh(const Transform& t, const char* after) {
     EXPECT_EQ(t.rotation().y, d.rotation.y) << after;
     EXPECT_EQ(t.rotation().z, d.rotation.z) << after;
     EXPECT_EQ(t.rotation().w, d.rotation.w) << after;
-    const Vector3 position = t.parent() ? TransformPoint(Derive(*t.parent()).matrix, t.localPosition())
-                                        : t.localPosition();
+    const Vector3 position =
+        t.parent() ? TransformPoint(Derive(*t.parent()).matrix, t.localPosition()) : t.localPosition();
     EXPECT_EQ(t.position(), position) << after;
 }
 
