@@ -7,7 +7,10 @@
 namespace vekt {
 
 void PinchZoomTouchControl::Update() {
-    if (paused || IsOverOtherUIGameObject()) return;
+    // Only two fingers or a wheel step raise anything; other frames spare the search for a control under
+    // the pointer.
+    const bool measures = Input::TouchCount() == 2 || Input::MouseScrollDelta().y != 0;
+    if (paused || !measures || IsOverOtherUIGameObject()) return;
     MeasurePinch();
     ReadScrollWheel();
 }

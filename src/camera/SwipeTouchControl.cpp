@@ -13,7 +13,9 @@ void SwipeTouchControl::Start() { CheckScreenDimension(); }
 
 void SwipeTouchControl::Update() {
     TrackPressesOnControls();
-    if (paused || pressBeganOnControl || IsOverOtherUIGameObject()) return;
+    // With no finger down and the button neither held nor just let go, a frame measures nothing, so the
+    // search for a control under the pointer is spared.
+    if (paused || pressBeganOnControl || !PointerInUse() || IsOverOtherUIGameObject()) return;
     GetSwipeMotionVector();
     SwipeDetection();
     UpdateSwipeChecking();
@@ -27,6 +29,11 @@ void SwipeTouchControl::CheckScreenDimension() {
 }
 
 bool SwipeTouchControl::IsOverOtherUIGameObject() const { return EventSystem::IsPointerOverWidget(0); }
+
+bool SwipeTouchControl::PointerInUse() {
+    return Input::TouchCount() > 0 || Input::GetMouseButton(0) || Input::GetMouseButtonDown(0) ||
+           Input::GetMouseButtonUp(0);
+}
 
 void SwipeTouchControl::TrackPressesOnControls() {
     const int touches = Input::TouchCount();

@@ -53,6 +53,8 @@ protected:
     Vector2 rawSwipeMotionVector;
 
 private:
+    /// Whether a finger is down or the primary button is held, pressed or released this frame.
+    static bool PointerInUse();
     /// A press that went down over a control this frame starts a drag that is ignored; its release ends that.
     void TrackPressesOnControls();
 

@@ -56,10 +56,13 @@ void TutorialCards::Start() {
 }
 
 void TutorialCards::Update() {
-    if (showing_ >= 0) return;
+    // Only these cards mark themselves seen while the game runs: once the store says so, it is not asked again.
+    if (showing_ >= 0 || seen_) return;
     const GameObject* button = pauseButton.Get();
     const bool inPlay = button && button->activeInHierarchy() && !EventSystem::IsCovered(*button);
-    if (inPlay && PreferenceStore::Current().GetInt(kSeenKey, 0) == 0) Show(0);
+    if (!inPlay) return;
+    seen_ = PreferenceStore::Current().GetInt(kSeenKey, 0) != 0;
+    if (!seen_) Show(0);
 }
 
 // After Update, so the rings follow the camera's moves of this frame as well as the screen's shape.
@@ -82,6 +85,7 @@ void TutorialCards::Show(int index) {
         return;
     }
     PreferenceStore::Current().SetInt(kSeenKey, 1);
+    seen_ = true;
 }
 
 bool TutorialCards::CollectorOnCanvas(const RectTransform& on, CanvasRect& rect) {

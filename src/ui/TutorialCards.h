@@ -49,6 +49,7 @@ private:
     void Lay(RectTransform& mark, const CanvasRect& over) const;
 
     int showing_ = -1;
+    bool seen_ = false;  ///< The store holds the cards as seen.
 };
 
 }  // namespace vekt

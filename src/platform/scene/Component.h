@@ -2,7 +2,9 @@
 
 #include <functional>
 #include <string>
+#include <typeinfo>
 
+#include "platform/scene/ComponentTypeIndex.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Ref.h"
 #include "platform/time/Routine.h"
@@ -24,6 +26,11 @@ public:
     Transform& transform() const;
     /// The registered type name, as scene files name it.
     const std::string& TypeName() const;
+    /// The number ComponentTypeIndex gives this component's own class.
+    int TypeIndex() const {
+        if (typeIndex_ < 0) typeIndex_ = ComponentTypeIndex::Of(typeid(*this));
+        return typeIndex_;
+    }
 
     bool enabled = true;  ///< A disabled component gets no frame work.
     /// Enabled, on an object that is active in the hierarchy.
@@ -62,6 +69,7 @@ private:
     bool destroyed_ = false;
     bool updates_ = true;
     bool lateUpdates_ = true;
+    mutable int typeIndex_ = -1;  ///< Read on first use: a constructor does not know the final class yet.
 };
 
 }  // namespace vekt

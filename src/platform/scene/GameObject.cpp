@@ -50,8 +50,6 @@ Component* GameObject::AddComponentByName(const std::string& typeName) {
 
 bool GameObject::IsComponentDestroyed(const Component& c) { return c.destroyed_; }
 
-const std::type_info& GameObject::TypeOf(const Component& c) { return typeid(c); }
-
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;

@@ -3,10 +3,9 @@
 #include <memory>
 #include <string>
 #include <type_traits>
-#include <typeindex>
-#include <typeinfo>
 #include <vector>
 
+#include "platform/scene/ComponentTypeIndex.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Ref.h"
 
@@ -15,6 +14,30 @@ namespace vekt {
 class Component;
 class Transform;
 class SceneManager;
+
+/// The component as a T, or null, as a dynamic_cast answers. That answer depends on the component's class
+/// alone, so it is found by a cast once per class and T, and from then on by the class's number: lookups by
+/// type run every frame, and a cast compares the names of the classes it passes.
+template <class T>
+T* ComponentAs(Component* component) {
+    if constexpr (std::is_final_v<T>) {
+        // Of a final type only the exact class matches.
+        return ComponentTypeIndex::OfComponent(*component) == ComponentTypeIndex::Of<T>()
+                   ? static_cast<T*>(component)
+                   : nullptr;
+    } else {
+        static std::vector<signed char> known;  // by class number: -1 not yet asked, else whether it is a T
+        const auto index = static_cast<std::size_t>(ComponentTypeIndex::OfComponent(*component));
+        if (index >= known.size()) known.resize(index + 1, -1);
+        if (known[index] < 0) known[index] = dynamic_cast<T*>(component) != nullptr;
+        if (!known[index]) return nullptr;
+        if constexpr (std::is_base_of_v<Component, T>) {
+            return static_cast<T*>(component);
+        } else {
+            return dynamic_cast<T*>(component);
+        }
+    }
+}
 
 /// A scene object: a name, an active flag, a transform, children and components.
 class GameObject : public Object {
@@ -49,12 +72,7 @@ public:
     template <class T>
     T* GetComponent() const {
         for (const auto& c : components_) {
-            if constexpr (std::is_final_v<T>) {
-                // Of a final type only the exact type matches, and comparing it costs far less than a cast.
-                if (TypeOf(*c) == typeid(T) && !IsComponentDestroyed(*c)) return static_cast<T*>(c.get());
-            } else if (auto* t = dynamic_cast<T*>(c.get()); t && !IsComponentDestroyed(*c)) {
-                return t;
-            }
+            if (auto* t = ComponentAs<T>(c.get()); t && !IsComponentDestroyed(*c)) return t;
         }
         return nullptr;
     }
@@ -69,7 +87,7 @@ public:
     template <class T>
     void GetComponentsInChildren(std::vector<T*>& out) const {
         for (const auto& c : components_) {
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !IsComponentDestroyed(*c)) out.push_back(t);
+            if (auto* t = ComponentAs<T>(c.get()); t && !IsComponentDestroyed(*c)) out.push_back(t);
         }
         for (const auto& child : children_) child->GetComponentsInChildren<T>(out);
     }
@@ -86,8 +104,6 @@ private:
     explicit GameObject(std::string n);
     void Attach(std::unique_ptr<Component> component);
     static bool IsComponentDestroyed(const Component& c);
-    // Component is incomplete in this header; its dynamic type is read where it is not.
-    static const std::type_info& TypeOf(const Component& c);
     void RefreshActiveInHierarchy();
     void MarkPendingDestroy();
 

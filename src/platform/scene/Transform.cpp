@@ -40,9 +40,14 @@ Transform* Transform::parent() const {
 }
 
 Matrix4 Transform::LocalToWorld() const {
-    const Matrix4 local = MakeTrs(localPosition_, localRotation_, localScale_);
-    const Transform* p = parent();
-    return p ? p->LocalToWorld() * local : local;
+    const unsigned long long stamp = ChangeStamp();
+    if (stamp != localToWorldStamp_) {
+        const Matrix4 local = MakeTrs(localPosition_, localRotation_, localScale_);
+        const Transform* p = parent();
+        localToWorld_ = p ? p->LocalToWorld() * local : local;
+        localToWorldStamp_ = stamp;
+    }
+    return localToWorld_;
 }
 
 Vector3 Transform::position() const {
@@ -52,7 +57,13 @@ Vector3 Transform::position() const {
 
 Quaternion Transform::rotation() const {
     const Transform* p = parent();
-    return p ? (p->rotation() * localRotation_).Normalized() : localRotation_;
+    if (!p) return localRotation_;
+    const unsigned long long stamp = ChangeStamp();
+    if (stamp != rotationStamp_) {
+        rotation_ = (p->rotation() * localRotation_).Normalized();
+        rotationStamp_ = stamp;
+    }
+    return rotation_;
 }
 
 Vector3 Transform::lossyScale() const {

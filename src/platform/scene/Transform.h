@@ -49,11 +49,18 @@ public:
     unsigned long long ChangeStamp() const;
 
 private:
+    static constexpr unsigned long long kNotDerived = ~0ull;
     void Touched();
     Vector3 localPosition_{};
     Quaternion localRotation_{};
     Vector3 localScale_{1, 1, 1};
     unsigned long long stamp_ = 0;
+    // World values as last derived, good while ChangeStamp() still reads as it did then: physics reads the
+    // placement of every part of a moving body each step, and deriving it multiplies down every parent.
+    mutable Matrix4 localToWorld_{};
+    mutable Quaternion rotation_{};
+    mutable unsigned long long localToWorldStamp_ = kNotDerived;
+    mutable unsigned long long rotationStamp_ = kNotDerived;
 };
 
 }  // namespace vekt

@@ -1,8 +1,6 @@
 #include "platform/widgets/Canvas.h"
 
 #include <algorithm>
-#include <typeinfo>
-#include <utility>
 #include <vector>
 
 #include "platform/device/Screen.h"
@@ -30,18 +28,17 @@ struct LayoutParts {
     bool canvas = false;
 };
 
-// The layout pass visits every widget every frame: one look at each component's exact type (the three are final)
-// costs far less than a search by cast for each part.
+// The layout pass visits every widget every frame: one look at each component's exact class (the three are
+// final) costs far less than a search by cast for each part.
 LayoutParts PartsOf(const GameObject& object) {
     LayoutParts parts;
     for (const auto& c : object.components()) {
-        const Component& component = *c;
-        const std::type_info& type = typeid(component);
-        if (type == typeid(RectTransform)) {
+        const int type = c->TypeIndex();
+        if (type == ComponentTypeIndex::Of<RectTransform>()) {
             parts.rect = static_cast<RectTransform*>(c.get());
-        } else if (type == typeid(GridLayoutGroup)) {
+        } else if (type == ComponentTypeIndex::Of<GridLayoutGroup>()) {
             parts.grid = static_cast<GridLayoutGroup*>(c.get());
-        } else if (type == typeid(Canvas)) {
+        } else if (type == ComponentTypeIndex::Of<Canvas>()) {
             parts.canvas = true;
         }
     }
@@ -60,28 +57,14 @@ void LayoutTree(GameObject& object, bool isRoot, const CanvasRect& area) {
     for (const auto& child : object.children()) LayoutTree(*child, false, inner);
 }
 
-// Whether components of one exact type are graphics: found by a cast once per type, then by the type's address,
-// since every raycast asks it of every component under the canvases.
-bool IsGraphicType(const Component& component) {
-    static std::vector<std::pair<const std::type_info*, bool>> known;
-    const std::type_info* type = &typeid(component);
-    for (const auto& [seen, graphic] : known) {
-        if (seen == type) return graphic;
-    }
-    const bool graphic = dynamic_cast<const Graphic*>(&component) != nullptr;
-    known.emplace_back(type, graphic);
-    return graphic;
-}
-
 // Short of the next canvas down, a graphic's nearest canvas is the active one the walk began at, so a graphic
 // with a rectangle is drawn when it is enabled, without searching for its canvas.
 void VisitGraphics(const GameObject& object, bool isRoot, const std::function<void(Graphic&)>& fn) {
     if (!object.activeInHierarchy()) return;
     if (!isRoot && object.GetComponent<Canvas>()) return;
     for (const auto& c : object.components()) {
-        if (!IsGraphicType(*c)) continue;
-        auto* g = static_cast<Graphic*>(c.get());
-        if (g->enabled && g->rectTransform()) fn(*g);
+        auto* g = ComponentAs<Graphic>(c.get());
+        if (g && g->enabled && g->rectTransform()) fn(*g);
     }
     for (const auto& child : object.children()) VisitGraphics(*child, false, fn);
 }
