@@ -119,6 +119,8 @@ void PhysicsBody::Build(const std::vector<Part>& newParts, const btTransform& po
     object_->setUserPointer(this);
     // The contact reports look at every touching pair each step; the id beside the pointer spares a visit here.
     object_->setUserIndex(id);
+    // A compound meets another body through one manifold per child; the reports look at those as pairs.
+    object_->setUserIndex2(compound_ ? 1 : 0);
     if (kind == Kind::Dynamic) {
         const float extent = SmallestExtent();
         Rigid()->setCcdMotionThreshold(extent * kPhysicsSettings.ccdMotionFraction);

@@ -15,6 +15,7 @@
 #include "platform/physics/BulletMath.h"
 #include "platform/physics/BulletWorld.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/ContactDispatcher.h"
 #include "platform/physics/ContactReports.h"
 #include "platform/physics/PhysicsBody.h"
 #include "platform/physics/PhysicsSettings.h"
@@ -79,10 +80,12 @@ struct PhysicsWorld::Impl {
 
     Impl() {
         gContactAddedCallback = CombineSurfaces;
+        bullet->Dispatcher().ReportTo(&reports);
     }
     ~Impl() {
         // Nothing is left to wake, and looking for it would make clearing a world quadratic.
         for (auto& body : bodies) RemoveFromWorld(*body, false);
+        bullet->Dispatcher().ReportTo(nullptr);
     }
 
     void Step(const Vector3& gravity);
@@ -515,6 +518,7 @@ void PhysicsWorld::Renew() {
         impl_->RemoveFromWorld(*body, false);
     }
     impl_->bullet = std::make_unique<BulletWorld>();
+    impl_->bullet->Dispatcher().ReportTo(&impl_->reports);
     for (PhysicsBody* body : inWorld) impl_->AddToWorld(*body);
 }
 
