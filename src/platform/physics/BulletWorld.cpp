@@ -2,6 +2,7 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include "platform/physics/ContactDispatcher.h"
 #include "platform/physics/PhysicsSettings.h"
 #include "platform/physics/StaticSweepWorld.h"
 
@@ -19,7 +20,7 @@ constexpr unsigned int kMaxBodies = 1u << 16;
 
 BulletWorld::BulletWorld()
     : configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
-      dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
+      dispatcher_(std::make_unique<ContactDispatcher>(configuration_.get())),
       broadphase_(std::make_unique<bt32BitAxisSweep3>(btVector3(-kReach, -kReach, -kReach),
                                                       btVector3(kReach, kReach, kReach), kMaxBodies)),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),

@@ -31,11 +31,19 @@ btVector3 VelocityAt(const PhysicsBody& body, const btVector3& point) {
     return linear + angular.cross(point - rigid->getCenterOfMassPosition());
 }
 
+// A contact between two single shapes is one manifold, which carries the pair's state in a field Bullet leaves
+// to its users (zero in every new manifold): the touching pairs need no search. Pairs with a compound, which meet
+// through a manifold per child, are kept in a sorted list.
+constexpr int kTouching = 1;
+
+bool IsCompound(const btCollisionObject* body) { return body->getUserIndex2() != 0; }
+
 }  // namespace
 
 void ContactReports::Gather(btCollisionDispatcher& dispatcher) {
     now_.clear();
     begunNow_.clear();
+    std::sort(carried_.begin(), carried_.end());
     const int count = dispatcher.getNumManifolds();
     btPersistentManifold* const* manifolds = dispatcher.getInternalManifoldPointer();
     for (int i = 0; i < count; ++i) {
@@ -47,31 +55,52 @@ void ContactReports::Gather(btCollisionDispatcher& dispatcher) {
             __builtin_prefetch(ahead.getBody0());
             __builtin_prefetch(ahead.getBody1());
         }
-        const btPersistentManifold& manifold = *manifolds[i];
+        btPersistentManifold& manifold = *manifolds[i];
         const int points = manifold.getNumContacts();
-        if (points == 0) continue;
-        const int idA = manifold.getBody0()->getUserIndex();
-        const int idB = manifold.getBody1()->getUserIndex();
-        if (idA <= 0 || idB <= 0) continue;
-        const PairKey key = std::minmax(idA, idB);
-        if (std::binary_search(touching_.begin(), touching_.end(), key)) {
-            now_.push_back(key);
+        if (points == 0) {
+            manifold.m_companionIdA = 0;
             continue;
         }
-        const auto* a = static_cast<const PhysicsBody*>(manifold.getBody0()->getUserPointer());
-        const auto* b = static_cast<const PhysicsBody*>(manifold.getBody1()->getUserPointer());
-        // A compound meets another body through one manifold per child; the first close one begins the pair.
-        if (std::find(begunNow_.begin(), begunNow_.end(), key) != begunNow_.end()) continue;
+        if (manifold.m_companionIdA == kTouching) continue;
+        const btCollisionObject* bodyA = manifold.getBody0();
+        const btCollisionObject* bodyB = manifold.getBody1();
+        const int idA = bodyA->getUserIndex();
+        const int idB = bodyB->getUserIndex();
+        if (idA <= 0 || idB <= 0) continue;
+        const PairKey key = std::minmax(idA, idB);
+        const bool single = !IsCompound(bodyA) && !IsCompound(bodyB);
+        if (std::binary_search(touching_.begin(), touching_.end(), key) ||
+            std::binary_search(carried_.begin(), carried_.end(), key)) {
+            if (single) {
+                manifold.m_companionIdA = kTouching;
+            } else {
+                now_.push_back(key);
+            }
+            continue;
+        }
+        // The first close manifold of a compound begins the pair.
+        if (!single && std::find(begunNow_.begin(), begunNow_.end(), key) != begunNow_.end()) continue;
         bool close = false;
         for (int p = 0; p < points && !close; ++p) close = manifold.getContactPoint(p).getDistance() < kTouchDistance;
         if (!close) continue;
-        now_.push_back(key);
-        begunNow_.push_back(key);
-        Report(*a, *b, manifold);
+        if (single) {
+            manifold.m_companionIdA = kTouching;
+        } else {
+            now_.push_back(key);
+            begunNow_.push_back(key);
+        }
+        Report(*static_cast<const PhysicsBody*>(bodyA->getUserPointer()),
+               *static_cast<const PhysicsBody*>(bodyB->getUserPointer()), manifold);
     }
     std::sort(now_.begin(), now_.end());
     now_.erase(std::unique(now_.begin(), now_.end()), now_.end());
     touching_.swap(now_);
+    carried_.clear();
+}
+
+void ContactReports::Carry(const btPersistentManifold& manifold) {
+    if (manifold.m_companionIdA != kTouching) return;
+    carried_.push_back(std::minmax(manifold.getBody0()->getUserIndex(), manifold.getBody1()->getUserIndex()));
 }
 
 void ContactReports::Report(const PhysicsBody& a, const PhysicsBody& b, const btPersistentManifold& manifold) {

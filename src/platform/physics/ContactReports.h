@@ -21,6 +21,8 @@ class ContactReports {
 public:
     /// Looks through Bullet's contacts after a step (or substep) for pairs of bodies that began to touch.
     void Gather(btCollisionDispatcher& dispatcher);
+    /// Keeps the pair of a contact Bullet is letting go as touching until the next gathering, as if it were there.
+    void Carry(const btPersistentManifold& manifold);
     /// Calls OnCollisionEnter and OnTriggerEnter for everything gathered since the last delivery.
     void Deliver();
 
@@ -42,7 +44,8 @@ private:
     template <class F>
     void CallComponents(GameObject& object, F&& call);
 
-    std::vector<PairKey> touching_;  ///< Pairs touching after the last step, sorted.
+    std::vector<PairKey> touching_;  ///< Pairs with a compound touching after the last step, sorted.
+    std::vector<PairKey> carried_;   ///< Pairs of single shapes whose touching contact went since, sorted to gather.
     std::vector<PairKey> now_;       ///< The same, being gathered.
     std::vector<PairKey> begunNow_;  ///< Pairs that began in the gathering under way.
     std::vector<Begun> begun_, delivering_;

@@ -111,12 +111,16 @@ void PhysicsBody::Build(const std::vector<Part>& newParts, const btTransform& po
         body->setCollisionFlags(flags);
         object_ = std::move(body);
         appliedMass = -1.0f;
+        gravityApplied = false;
+        appliedDrag = appliedAngularDrag = -1.0f;
     }
     object_->setWorldTransform(pose);
     object_->setInterpolationWorldTransform(pose);
     object_->setUserPointer(this);
     // The contact reports look at every touching pair each step; the id beside the pointer spares a visit here.
     object_->setUserIndex(id);
+    // A compound meets another body through one manifold per child; the reports look at those as pairs.
+    object_->setUserIndex2(compound_ ? 1 : 0);
     if (kind == Kind::Dynamic) {
         const float extent = SmallestExtent();
         Rigid()->setCcdMotionThreshold(extent * kPhysicsSettings.ccdMotionFraction);
@@ -131,6 +135,7 @@ void PhysicsBody::ApplyMass(float mass) {
     // A compound's inertia is that of its bounding box; one offset sphere or box is better served by its own.
     if (compound_ && shapes_.size() == 1) shapes_[0]->calculateLocalInertia(mass, inertia);
     body->setMassProps(mass, inertia);
+    gravityApplied = false;  // Bullet keeps gravity as a force, worked out from the mass
     body->updateInertiaTensor();
     appliedMass = mass;
 }
@@ -143,10 +148,11 @@ void PhysicsBody::RefreshSurfaces() {
 }
 
 Collider* PhysicsBody::ColliderAt(int childIndex) const {
-    if (entries.empty()) return nullptr;
-    if (childIndex < 0 || childIndex >= static_cast<int>(entries.size())) return entries.front()->collider;
+    if (childIndex <= 0 || childIndex >= static_cast<int>(entries.size())) return firstCollider_;
     return entries[static_cast<std::size_t>(childIndex)]->collider;
 }
+
+void PhysicsBody::EntriesChanged() { firstCollider_ = entries.empty() ? nullptr : entries.front()->collider; }
 
 btRigidBody* PhysicsBody::Rigid() const { return btRigidBody::upcast(object_.get()); }
 

@@ -68,6 +68,10 @@ public:
     bool inWorld = false;
     unsigned long long rootStamp = 0;  ///< Change stamp of the object's transform after the world last placed it.
     float appliedMass = -1.0f;
+    // What the Bullet body was last given, so that a step sets only what changed.
+    btVector3 appliedGravity{0, 0, 0};
+    bool gravityApplied = false;
+    float appliedDrag = -1.0f, appliedAngularDrag = -1.0f;
     Vector3 previousPosition{}, currentPosition{};
     Quaternion previousRotation{}, currentRotation{};
     // A body moved through its transform: the pose it had when the transform last changed and the new one, with
@@ -90,6 +94,8 @@ public:
     void RefreshSurfaces();
     /// The collider behind a contact's child index.
     Collider* ColliderAt(int childIndex) const;
+    /// To be called whenever entries changes.
+    void EntriesChanged();
 
     btCollisionObject* CollisionObject() const { return object_.get(); }
     /// Null for a trigger volume.
@@ -104,6 +110,7 @@ private:
     std::unique_ptr<btCompoundShape> compound_;
     std::vector<std::unique_ptr<btCollisionShape>> shapes_;
     std::vector<SurfaceValues> surfaces_;
+    Collider* firstCollider_ = nullptr;  ///< Read for every contact that begins; the entries are a miss away.
 };
 
 }  // namespace vekt

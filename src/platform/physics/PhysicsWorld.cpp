@@ -15,6 +15,7 @@
 #include "platform/physics/BulletMath.h"
 #include "platform/physics/BulletWorld.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/ContactDispatcher.h"
 #include "platform/physics/ContactReports.h"
 #include "platform/physics/PhysicsBody.h"
 #include "platform/physics/PhysicsSettings.h"
@@ -79,10 +80,12 @@ struct PhysicsWorld::Impl {
 
     Impl() {
         gContactAddedCallback = CombineSurfaces;
+        bullet->Dispatcher().ReportTo(&reports);
     }
     ~Impl() {
         // Nothing is left to wake, and looking for it would make clearing a world quadratic.
         for (auto& body : bodies) RemoveFromWorld(*body, false);
+        bullet->Dispatcher().ReportTo(nullptr);
     }
 
     void Step(const Vector3& gravity);
@@ -185,6 +188,7 @@ void PhysicsWorld::Impl::Regroup() {
         body->rigidbody = w.rigidbody;
         if (body->entries != w.entries) {
             body->entries = std::move(w.entries);
+            body->EntriesChanged();
             for (ColliderEntry* e : body->entries) e->moved = true;
         }
         if (body->kind == Kind::Dynamic) dynamicRoots[body->object] = body;
@@ -265,8 +269,17 @@ void PhysicsWorld::Impl::SyncDynamic(PhysicsBody& body, const Vector3& gravity) 
         body.ApplyMass(mass);
         rigid.activate(true);
     }
-    rigid.setGravity(rb.useGravity ? ToBt(gravity) : btVector3(0, 0, 0));
-    rigid.setDamping(DampingOf(rb.drag), DampingOf(rb.angularDrag));
+    const btVector3 pull = rb.useGravity ? ToBt(gravity) : btVector3(0, 0, 0);
+    if (!body.gravityApplied || pull != body.appliedGravity) {
+        rigid.setGravity(pull);
+        body.appliedGravity = pull;
+        body.gravityApplied = true;
+    }
+    if (rb.drag != body.appliedDrag || rb.angularDrag != body.appliedAngularDrag) {
+        rigid.setDamping(DampingOf(rb.drag), DampingOf(rb.angularDrag));
+        body.appliedDrag = rb.drag;
+        body.appliedAngularDrag = rb.angularDrag;
+    }
     if (rb.velocitySet_) {
         rigid.setLinearVelocity(ToBt(rb.velocity_));
         rigid.activate(true);
@@ -505,6 +518,7 @@ void PhysicsWorld::Renew() {
         impl_->RemoveFromWorld(*body, false);
     }
     impl_->bullet = std::make_unique<BulletWorld>();
+    impl_->bullet->Dispatcher().ReportTo(&impl_->reports);
     for (PhysicsBody* body : inWorld) impl_->AddToWorld(*body);
 }
 
@@ -563,7 +577,7 @@ void PhysicsWorld::Unregister(Collider& collider) {
     if (it == list.end()) return;
     ColliderEntry* entry = it->get();
     for (auto& body : impl_->bodies) {
-        std::erase(body->entries, entry);
+        if (std::erase(body->entries, entry) > 0) body->EntriesChanged();
         if (body->key == entry) {
             impl_->bodyOf.erase(body->key);
             body->key = nullptr;

@@ -1,7 +1,10 @@
 #include <cmath>
+#include <iterator>
+#include <string>
 
 #include "ContactLog.h"
 #include "PhysicsFixture.h"
+#include "platform/physics/BoxCollider.h"
 
 namespace vekt {
 namespace {
@@ -115,6 +118,58 @@ TEST_F(PhysicsContactTest, ContactsReachTheChildColliderObjectAndTheBodyObject) 
     EXPECT_EQ(seen.other, "Foot");
     EXPECT_EQ(seen.collision.gameObject.Get(), Find("Crate"));
     EXPECT_NEAR(PositionOf("Crate").y, 0.6f, 0.02f);
+}
+
+TEST_F(PhysicsContactTest, AContactThatLastsBeginsOnceWhateverBulletRemakesBeneathIt) {
+    enum class Act { LiftTogether, Rebuild, Renew };
+    const struct {
+        Act act;
+        const char* what;
+    } cases[] = {
+        // Moving apart along their contact faster than their bounds overlap, one leaves the other's bounds in
+        // Bullet's sweep before that one follows: the pair leaves the sweep and enters it again in one step.
+        {Act::LiftTogether, "two crates lifted as one"},
+        {Act::Rebuild, "a crate rebuilt with another size"},
+        {Act::Renew, "the world renewed"},
+    };
+    const int count = static_cast<int>(std::size(cases));
+    const auto crate = [](const std::string& name, Vector3 at) {
+        return R"({"name":")" + name + R"(","position":)" + Numbers(at) +
+               R"(,"components":[{"type":"BoxCollider"},{"type":"Rigidbody"},{"type":"ContactLog"}]})";
+    };
+    std::string objects = R"({"objects":[)";
+    for (int i = 0; i < count; ++i) {
+        const std::string n = std::to_string(i);
+        const float x = 30.0f * static_cast<float>(i);
+        // B, on top, first: Bullet's sweep then moves it before A.
+        objects += (i ? "," : "") + Floor("", "Floor" + n, x) + "," + crate("B" + n, {x, 1.5f, 0}) + "," +
+                   crate("A" + n, {x, 0.5f, 0});
+    }
+    Build(objects + "]}");
+    app.StepSeconds(0.5f);
+    for (int frame = 0; frame < 30; ++frame) {
+        for (int i = 0; i < count; ++i) {
+            const std::string n = std::to_string(i);
+            switch (cases[i].act) {
+                case Act::LiftTogether:
+                    for (const std::string& c : {"A" + n, "B" + n}) BodyOf(c).SetVelocity({0, 5, 0});
+                    break;
+                case Act::Rebuild: {
+                    auto* box = Find("A" + n)->GetComponent<BoxCollider>();
+                    box->size.x = box->size.x == 1.0f ? 1.01f : 1.0f;
+                    break;
+                }
+                case Act::Renew: World().Renew(); break;
+            }
+        }
+        app.Frame();
+    }
+    for (int i = 0; i < count; ++i) {
+        const std::string n = std::to_string(i);
+        int withB = 0;
+        for (const auto& entry : Find("A" + n)->GetComponent<ContactLog>()->collisions) withB += entry.other == "B" + n;
+        EXPECT_EQ(withB, 1) << cases[i].what;
+    }
 }
 
 }  // namespace
