@@ -61,6 +61,11 @@ float Lit(vec3 light, float facing) {
     // Four linearly filtered comparisons a little more than a texel apart: sixteen texels under a tent, soft
     // edges without the cost of sixteen reads.
     vec2 d = uShadowTexelUv * 0.9;
+#ifdef GLASS
+    // A pane shows its shadows faintly, over what stands behind it: two comparisons are enough there, and the
+    // other two would cost the see-through pass a quarter of its time.
+    return 0.5 * (texture(uShadowMap, vec3(p.xy - d, z)) + texture(uShadowMap, vec3(p.xy + d, z)));
+#endif
     return 0.25 * (texture(uShadowMap, vec3(p.xy + vec2(-d.x, -d.y), z)) +
                    texture(uShadowMap, vec3(p.xy + vec2(d.x, -d.y), z)) +
                    texture(uShadowMap, vec3(p.xy + vec2(-d.x, d.y), z)) +

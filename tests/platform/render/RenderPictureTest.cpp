@@ -154,5 +154,36 @@ TEST_F(RenderPictureTest, ABurstFlashesAndFades) {
     EXPECT_NEAR(LumaAt(Shot(), at), before, 0.01f);
 }
 
+// A red cube turned a little about the line of sight, face on against the sky: its slanted top edge is smoothed,
+// column after column, with pixels between red and sky, while the face and the sky away from it keep their colour.
+TEST_F(RenderPictureTest, SlantedEdgesAreSmoothedAndFlatAreasKept) {
+    Build(R"({"objects":[
+      {"name":"Camera","position":[0,0,-6],"components":[{"type":"Camera","fieldOfView":50}]},
+      {"name":"Sun","rotation":[30,10,0],"components":[{"type":"Light","intensity":1.0}]},
+      {"name":"Cube","position":[0,-1.2,0],"rotation":[0,0,8],"scale":[4,4,0.2],
+       "components":[{"type":"MeshRenderer","mesh":"cube","material":"materials/lab/red.json","castShadows":false}]}
+    ]})");
+    const Picture shot = Shot();
+    auto redness = [&](int x, int y) { return shot.Channel(x, y, 0) - shot.Channel(x, y, 2); };
+    int smoothed = 0, columns = 0;
+    for (int x = kWidth / 2 - 60; x < kWidth / 2 + 60; x += 3) {
+        ++columns;
+        // Down the column from the sky to the face: the last sky pixel and the first face pixel bracket the edge.
+        int y = kHeight - 1;
+        while (y > 0 && redness(x, y) < 0.05f) --y;
+        const float face = redness(x, y - 3), sky = redness(x, y + 3);
+        ASSERT_GT(face - sky, 0.3f) << "column " << x;
+        EXPECT_NEAR(redness(x, y - 6), face, 0.01f) << "column " << x;
+        for (int dy = -1; dy <= 1; ++dy) {
+            const float t = (redness(x, y + dy) - sky) / (face - sky);
+            if (t > 0.15f && t < 0.85f) {
+                ++smoothed;
+                break;
+            }
+        }
+    }
+    EXPECT_GT(smoothed, columns / 2) << "the edge is a hard staircase";
+}
+
 }  // namespace
 }  // namespace vekt
