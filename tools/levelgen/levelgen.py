@@ -250,12 +250,11 @@ def group(detector_path, door_paths):
 
 B = "Container/Body/"
 
-# Every door of a level is an overflow: a wide, tall opening whose sill lies above the floor, watched by a thin
-# detector along the wall from a little over the sill up to the top. The floors slope down to the walls that
+# Every door of a level is an overflow: a wide, tall opening whose sill lies well above the floor, watched by a
+# thin detector along the wall from a little over the sill up to the top. The floors slope down to the walls that
 # hold the doors and the balls fall in out of the detectors' reach, so a few balls lie on the floor below sill
 # and detector and nothing leaves; only a pile that has grown up past a sill opens its door, and then the balls
-# above the sill spill out. The sills stand lower than a large ball, so the few left below one after the spill
-# are as many as the shakes can throw out, while a small stock lying still by a closed door can be lost.
+# above the sill spill out. A shake can still throw a few of a small stock up into a detector.
 
 
 def sloped_floor(name, w, d, tilt, down, span=None, end=None):
@@ -286,24 +285,26 @@ def weir(span, sill, top=2.6, margin=0.35, along=0.0):
     return Opening(along, sill, top, span - 2 * margin)
 
 
-def sill_detector(name, yaw, offset, o, depth=0.4, top=3.0, above=0.6):
-    """The detector of a door, from a little over its sill up to the top of the walls: a ball rolling on the
-    floor stays below it, and a ball arriving on the pile by the door enters it even while the balls below lie
-    still in it."""
+def sill_detector(name, yaw, offset, o, depth=0.4, top=3.0, above=0.6, reach=None):
+    """The detector of a door, from a little over its sill (or from the height reach, where a ball bouncing off
+    the floor stays below it) up to the top of the walls: a ball rolling on the floor stays below it, and a ball
+    arriving on the pile by the door enters it even while the balls below lie still in it."""
+    if reach is not None:
+        above = reach - o.bottom
     return detector(name, yaw, offset, o, depth=depth, height=top - o.bottom, below=-above)
 
 
 def high_low():
     """Two sliding doors at different heights over a ridged floor: the lower one takes most of the overflow."""
     w, d = 2.6, 4.0
-    low = weir(d, 0.25)
-    high = weir(d, 0.6)
+    low = weir(d, 0.5)
+    high = weir(d, 1.1)
     body = ridge_floor(w, d, 10.0)
     body += box_walls(w, d, 3.0, {"+x": [low], "-x": [high]})
     body += [sliding_door("DoorLow", YAW["+x"], half("+x", w, d), low),
              sliding_door("DoorHigh", YAW["-x"], half("-x", w, d), high),
-             sill_detector("DetectorLow", YAW["+x"], half("+x", w, d), low),
-             sill_detector("DetectorHigh", YAW["-x"], half("-x", w, d), high)]
+             sill_detector("DetectorLow", YAW["+x"], half("+x", w, d), low, reach=1.5),
+             sill_detector("DetectorHigh", YAW["-x"], half("-x", w, d), high, reach=1.9)]
     sets = [group(B + "FrameDetectorLow/DetectorLow", [B + "FrameDoorLow/DoorLow"]),
             group(B + "FrameDetectorHigh/DetectorHigh", [B + "FrameDoorHigh/DoorHigh"])]
     return level("LEVEL_NAME_HIGH_LOW", body, sets, [ball_kind()])
@@ -344,7 +345,7 @@ def slope():
     # The floor's surface runs from +drop at +x to -drop at -x.
     floor_ = solid("Floor", [0, -WALL / 2, 0], [w / math.cos(math.radians(tilt)) + 2 * WALL, WALL, d + 2 * WALL],
                    "container_floor", rotation=[0, 0, tilt])
-    door = Opening(w / 2 - 1.2, -drop + 0.4, 2.6, 2.0)  # along the +z wall, whose Z runs towards -x
+    door = Opening(w / 2 - 1.2, -drop + 0.65, 2.6, 2.0)  # along the +z wall, whose Z runs towards -x
     body = [floor_] + box_walls(w, d, 3.0, {"+z": [door]})
     body += [sliding_door("Door", YAW["+z"], half("+z", w, d), door),
              sill_detector("Detector", YAW["+z"], half("+z", w, d), door)]
@@ -357,7 +358,7 @@ def twin():
     steeply down to the exit door, and leave the container there."""
     w, d = 6.0, 2.4
     divider = 0.8  # the divider's face towards the first chamber
-    inner = weir(d, 0.45, margin=0.2)
+    inner = weir(d, 0.9, margin=0.2)
     exit_ = Opening(0.0, 0.0, 1.4, d - 0.4)
     body = [sloped_floor("FloorFirst", w, d, 8.0, "+x", w / 2 + divider, divider)]
     body.append(sloped_floor("FloorSecond", w, d, 16.0, "+x", w / 2 - divider - WALL))
@@ -424,14 +425,14 @@ def mixed():
     """Balls and cubes in one box over a ridged floor with a door on each side; cubes do not roll, so the pile
     they make holds until the items behind it or a shake push it over a sill."""
     w, d = 2.8, 4.4
-    east = weir(d, 0.35)
-    west = weir(d, 0.35)
+    east = weir(d, 0.9)
+    west = weir(d, 0.9)
     body = ridge_floor(w, d, 10.0)
     body += box_walls(w, d, 3.0, {"+x": [east], "-x": [west]})
     body += [sliding_door("DoorEast", YAW["+x"], half("+x", w, d), east, direction="side"),
              sliding_door("DoorWest", YAW["-x"], half("-x", w, d), west, direction="side"),
-             sill_detector("DetectorEast", YAW["+x"], half("+x", w, d), east, depth=0.5),
-             sill_detector("DetectorWest", YAW["-x"], half("-x", w, d), west, depth=0.5)]
+             sill_detector("DetectorEast", YAW["+x"], half("+x", w, d), east, depth=0.5, reach=1.9),
+             sill_detector("DetectorWest", YAW["-x"], half("-x", w, d), west, depth=0.5, reach=1.9)]
     # Either detector opens both doors.
     doors = [B + "FrameDoorEast/DoorEast", B + "FrameDoorWest/DoorWest"]
     sets = [group(B + "FrameDetectorEast/DetectorEast", doors), group(B + "FrameDetectorWest/DetectorWest", doors)]
@@ -443,7 +444,7 @@ def steps():
     and only a tall pile or a good shake reaches the highest."""
     w, d = 2.6, 4.4
     width = 1.25
-    gates = [Opening(-1.35, 0.35, 2.4, width), Opening(0.0, 0.6, 2.4, width), Opening(1.35, 0.85, 2.4, width)]
+    gates = [Opening(-1.35, 0.65, 2.4, width), Opening(0.0, 0.95, 2.4, width), Opening(1.35, 1.25, 2.4, width)]
     body = [sloped_floor("Floor", w, d, 10.0, "+x")]
     body += box_walls(w, d, 3.0, {"+x": gates})
     sets = []
@@ -464,8 +465,8 @@ def pillars():
     """Posts standing inside a box split the falling balls and hold up the pile between them, so it grows
     unevenly towards the two doors."""
     w, d = 3.4, 3.4
-    east = weir(d, 0.35)
-    west = weir(d, 0.35)
+    east = weir(d, 0.85)
+    west = weir(d, 0.85)
     body = ridge_floor(w, d, 8.0)
     body += box_walls(w, d, 3.0, {"+x": [east], "-x": [west]})
     body += [post("PostA", 0.75, 0.85), post("PostB", -0.75, 0.85), post("PostC", 0.75, -0.85),
@@ -483,7 +484,7 @@ def trapdoor():
     """A floor sloping away from a trapdoor across the container: a ball that rolls up onto the trapdoor opens
     it and falls through, so the balls are dropped at the low end and the pile or a tilt must carry them up."""
     w, d = 3.6, 2.8
-    tilt = 3.0
+    tilt = 6.0
     span, hole = 2.2, 0.9
     h = span * math.tan(math.radians(tilt))
     x0 = -w / 2 + span            # the hinge, at the trapdoor's low edge
@@ -541,7 +542,7 @@ def crates():
     """Mostly cubes on a steep floor down to a wide sliding door: they slide rather than roll and jam against
     each other, and the few balls among them keep the pile moving."""
     w, d = 4.0, 2.6
-    gate = weir(w, 0.4)
+    gate = weir(w, 0.65)
     body = [sloped_floor("Floor", w, d, 14.0, "-z")]
     body += box_walls(w, d, 3.0, {"-z": [gate]})
     body += [sliding_door("DoorGate", YAW["-z"], half("-z", w, d), gate, direction="side"),
