@@ -46,8 +46,8 @@ constexpr int kMenuWaitFrames = 600;
 constexpr float kStillSpeed = 0.4f;
 /// Game seconds the items must have looked still before the player shakes.
 constexpr double kStillSeconds = 0.5;
-/// Game seconds without a drop, a ball collected or a shake after which the player shakes even though something in the
-/// container still creeps.
+/// Game seconds without progress in play after which the player shakes even though something in the container
+/// still creeps.
 constexpr double kPatienceSeconds = 4.0;
 /// The sizes the player aims at: large balls fill a container up to its doors sooner and roll over sills that
 /// hold small ones back.
@@ -439,9 +439,8 @@ void AutoPlayer::PressButtons(RudeRuruManager& manager) {
     } else if (stillSince_ < 0.0) {
         stillSince_ = now;
     }
-    const int moves = manager.BallsDropped() + manager.BallsCollected() + manager.ShakeCount();
-    if (moves != movesSeen_) {
-        movesSeen_ = moves;
+    if (const Progress progress = ProgressOf(manager); progress != progressSeen_) {
+        progressSeen_ = progress;
         calmSince_ = now;
     }
     const bool settled = (stillSince_ >= 0.0 && now - stillSince_ >= kStillSeconds) ||
