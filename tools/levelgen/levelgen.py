@@ -345,7 +345,7 @@ def slope():
     # The floor's surface runs from +drop at +x to -drop at -x.
     floor_ = solid("Floor", [0, -WALL / 2, 0], [w / math.cos(math.radians(tilt)) + 2 * WALL, WALL, d + 2 * WALL],
                    "container_floor", rotation=[0, 0, tilt])
-    door = Opening(w / 2 - 1.2, -drop + 0.65, 2.6, 2.0)  # along the +z wall, whose Z runs towards -x
+    door = Opening(w / 2 - 1.2, -drop + 0.5, 2.6, 2.0)  # along the +z wall, whose Z runs towards -x
     body = [floor_] + box_walls(w, d, 3.0, {"+z": [door]})
     body += [sliding_door("Door", YAW["+z"], half("+z", w, d), door),
              sill_detector("Detector", YAW["+z"], half("+z", w, d), door)]
@@ -358,7 +358,7 @@ def twin():
     steeply down to the exit door, and leave the container there."""
     w, d = 6.0, 2.4
     divider = 0.8  # the divider's face towards the first chamber
-    inner = weir(d, 0.9, margin=0.2)
+    inner = weir(d, 0.6, margin=0.2)
     exit_ = Opening(0.0, 0.0, 1.4, d - 0.4)
     body = [sloped_floor("FloorFirst", w, d, 8.0, "+x", w / 2 + divider, divider)]
     body.append(sloped_floor("FloorSecond", w, d, 16.0, "+x", w / 2 - divider - WALL))
@@ -444,7 +444,7 @@ def steps():
     and only a tall pile or a good shake reaches the highest."""
     w, d = 2.6, 4.4
     width = 1.25
-    gates = [Opening(-1.35, 0.65, 2.4, width), Opening(0.0, 0.95, 2.4, width), Opening(1.35, 1.25, 2.4, width)]
+    gates = [Opening(-1.35, 0.5, 2.4, width), Opening(0.0, 0.8, 2.4, width), Opening(1.35, 1.1, 2.4, width)]
     body = [sloped_floor("Floor", w, d, 10.0, "+x")]
     body += box_walls(w, d, 3.0, {"+x": gates})
     sets = []
@@ -465,16 +465,16 @@ def pillars():
     """Posts standing inside a box split the falling balls and hold up the pile between them, so it grows
     unevenly towards the two doors."""
     w, d = 3.4, 3.4
-    east = weir(d, 0.85)
-    west = weir(d, 0.85)
+    east = weir(d, 0.65)
+    west = weir(d, 0.65)
     body = ridge_floor(w, d, 8.0)
     body += box_walls(w, d, 3.0, {"+x": [east], "-x": [west]})
     body += [post("PostA", 0.75, 0.85), post("PostB", -0.75, 0.85), post("PostC", 0.75, -0.85),
              post("PostD", -0.75, -0.85), post("PostE", 0.0, 0.0, height=1.0, side=0.4)]
     body += [sliding_door("DoorEast", YAW["+x"], half("+x", w, d), east),
              sliding_door("DoorWest", YAW["-x"], half("-x", w, d), west, direction="side"),
-             sill_detector("DetectorEast", YAW["+x"], half("+x", w, d), east),
-             sill_detector("DetectorWest", YAW["-x"], half("-x", w, d), west)]
+             sill_detector("DetectorEast", YAW["+x"], half("+x", w, d), east, reach=1.45),
+             sill_detector("DetectorWest", YAW["-x"], half("-x", w, d), west, reach=1.45)]
     sets = [group(B + "FrameDetectorEast/DetectorEast", [B + "FrameDoorEast/DoorEast"]),
             group(B + "FrameDetectorWest/DetectorWest", [B + "FrameDoorWest/DoorWest"])]
     return level("LEVEL_NAME_PILLARS", body, sets, [ball_kind()], drop_point=(0.0, 0, 0.3), hiatus=0.3)
