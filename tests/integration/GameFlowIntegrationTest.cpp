@@ -111,6 +111,7 @@ TEST_F(BrannockTest, HoldingTheDropButtonDropsOncePerHoldOff) {
     app.Frame();
     Dropper& dropper = *manager->CurrentDropper();
     dropper.minHiatus = 0.0f;  // leaves the input's hold-off as the only limit
+    const int stock = manager->BallCount();
     std::vector<double> dropTimes;
     Set().ItemDropped.AddListener([&] { dropTimes.push_back(Time::GameTimeExact()); });
     VirtualButtons::SetHeld("RudeRuru", true);
@@ -124,7 +125,7 @@ TEST_F(BrannockTest, HoldingTheDropButtonDropsOncePerHoldOff) {
         EXPECT_LE(gap, 0.5 + 2.5 / 60.0);
     }
     EXPECT_EQ(manager->BallsDropped(), static_cast<int>(dropTimes.size()));
-    EXPECT_EQ(manager->BallCount(), 100 - static_cast<int>(dropTimes.size()));
+    EXPECT_EQ(manager->BallCount(), stock - static_cast<int>(dropTimes.size()));
 }
 
 TEST_F(BrannockTest, RestartBuildsTheSceneAnew) {

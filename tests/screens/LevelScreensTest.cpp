@@ -94,8 +94,10 @@ class LevelScreensTest : public ::testing::TestWithParam<Shape> {
         return vekt::ClickWhenShown(*app, path);
     }
     /// Holds the drop button until the container is full: its detectors have opened the doors and balls spill
-    /// out. False if they do not in time.
+    /// out. False if they do not in time. A game's first stock need not fill every container, so the fill has
+    /// a hundred balls more.
     bool FillUntilBallsSpill(float maxGameSeconds) {
+        manager->AddBalls(100);
         const double until = Time::GameTimeExact() + maxGameSeconds;
         while (manager->BallsCollected() < kSpilled && Time::GameTimeExact() < until) {
             VirtualButtons::SetHeld("RudeRuru", manager->BallCount() > 0);

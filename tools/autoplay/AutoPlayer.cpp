@@ -41,10 +41,14 @@ const char* const kScene = "Brannock";
 const char* const kLanguageKey = "Screen_Language";
 const std::string kInterface = "Interface/";
 constexpr int kMenuWaitFrames = 600;
-/// Speed in units a second below which an item looks still.
-constexpr float kStillSpeed = 1.6f;
+/// Speed in units a second below which an item looks still: a ball still rolling towards a door may yet leave,
+/// and a shake then would be spent on it.
+constexpr float kStillSpeed = 0.4f;
 /// Game seconds the items must have looked still before the player shakes.
-constexpr double kStillSeconds = 0.2;
+constexpr double kStillSeconds = 0.5;
+/// Game seconds without progress in play after which the player shakes even though something in the container
+/// still creeps.
+constexpr double kPatienceSeconds = 4.0;
 /// The sizes the player aims at: large balls fill a container up to its doors sooner and roll over sills that
 /// hold small ones back.
 constexpr float kSmallestAim = 0.55f;
@@ -435,9 +439,15 @@ void AutoPlayer::PressButtons(RudeRuruManager& manager) {
     } else if (stillSince_ < 0.0) {
         stillSince_ = now;
     }
-    const bool settled = stillSince_ >= 0.0 && now - stillSince_ >= kStillSeconds;
-    VirtualButtons::SetHeld("ShakeBox", playing && !dropDue && settled && manager.BallsDetained() > 0 &&
-                                            manager.ShakeCount() > 0);
+    if (const Progress progress = ProgressOf(manager); progress != progressSeen_) {
+        progressSeen_ = progress;
+        calmSince_ = now;
+    }
+    const bool settled = (stillSince_ >= 0.0 && now - stillSince_ >= kStillSeconds) ||
+                         now - calmSince_ >= kPatienceSeconds;
+    // Balls still to drop push the pile over the sills anyway, so the shakes are kept for what stays behind.
+    VirtualButtons::SetHeld("ShakeBox", playing && manager.BallCount() == 0 && settled &&
+                                            manager.BallsDetained() > 0 && manager.ShakeCount() > 0);
 }
 
 bool AutoPlayer::ItemsAtRest(const RudeRuruManager& manager) {

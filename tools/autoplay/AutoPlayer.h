@@ -88,6 +88,8 @@ private:
     float lastBarValue_ = -1.0f;
     bool barRising_ = false;  ///< The bar rose between the last two frames.
     double stillSince_ = -1.0;  ///< Game time since which no item has moved; -1 while one moves.
+    double calmSince_ = 0.0;    ///< Game time at which play last made progress.
+    Progress progressSeen_{};
     std::optional<GameLine> gameOver_;
     std::string replayDate_;  ///< The recorded game's date, printed in place of today's while playing one back.
     AdPlayer* adPlayer_ = nullptr;  ///< On an object that lives as long as the application.

@@ -285,10 +285,12 @@ def weir(span, sill, top=2.6, margin=0.35, along=0.0):
     return Opening(along, sill, top, span - 2 * margin)
 
 
-def sill_detector(name, yaw, offset, o, depth=0.4, top=3.0, above=0.6):
-    """The detector of a door, from a little over its sill up to the top of the walls: a ball rolling on the
-    floor stays below it, and a ball arriving on the pile by the door enters it even while the balls below lie
-    still in it."""
+def sill_detector(name, yaw, offset, o, depth=0.4, top=3.0, above=0.6, reach=None):
+    """The detector of a door, from a little over its sill (or from the height reach, where a ball bouncing off
+    the floor stays below it) up to the top of the walls: a ball rolling on the floor stays below it, and a ball
+    arriving on the pile by the door enters it even while the balls below lie still in it."""
+    if reach is not None:
+        above = reach - o.bottom
     return detector(name, yaw, offset, o, depth=depth, height=top - o.bottom, below=-above)
 
 
@@ -301,8 +303,8 @@ def high_low():
     body += box_walls(w, d, 3.0, {"+x": [low], "-x": [high]})
     body += [sliding_door("DoorLow", YAW["+x"], half("+x", w, d), low),
              sliding_door("DoorHigh", YAW["-x"], half("-x", w, d), high),
-             sill_detector("DetectorLow", YAW["+x"], half("+x", w, d), low),
-             sill_detector("DetectorHigh", YAW["-x"], half("-x", w, d), high)]
+             sill_detector("DetectorLow", YAW["+x"], half("+x", w, d), low, reach=1.5),
+             sill_detector("DetectorHigh", YAW["-x"], half("-x", w, d), high, reach=1.9)]
     sets = [group(B + "FrameDetectorLow/DetectorLow", [B + "FrameDoorLow/DoorLow"]),
             group(B + "FrameDetectorHigh/DetectorHigh", [B + "FrameDoorHigh/DoorHigh"])]
     return level("LEVEL_NAME_HIGH_LOW", body, sets, [ball_kind()])
@@ -312,11 +314,11 @@ def hinges():
     """A floor sloping down to a drawbridge, with a sliding door and a swing door in the side walls by the
     drawbridge's corners, each opened by its own detector over its sill."""
     w, d = 4.0, 2.6
-    bridge = weir(w, 0.5)
+    bridge = weir(w, 0.3)
     # Each side wall's opening lies at its end by the drawbridge: the -x wall's Z runs towards -z, the +x
     # wall's towards +z.
-    slide = Opening(d / 2 - 0.8, 0.7, 2.4, 1.2)
-    swing = Opening(-(d / 2 - 0.8), 0.7, 2.4, 1.2)
+    slide = Opening(d / 2 - 0.8, 0.45, 2.4, 1.2)
+    swing = Opening(-(d / 2 - 0.8), 0.45, 2.4, 1.2)
     body = [sloped_floor("Floor", w, d, 9.0, "-z")]
     body += box_walls(w, d, 3.0, {"-x": [slide], "+x": [swing], "-z": [bridge]})
     body += [sliding_door("DoorSlide", YAW["-x"], half("-x", w, d), slide, direction="side"),
@@ -324,13 +326,14 @@ def hinges():
              drawbridge("DoorBridge", YAW["-z"], half("-z", w, d), bridge),
              sill_detector("DetectorSlide", YAW["-x"], half("-x", w, d), slide),
              sill_detector("DetectorSwing", YAW["+x"], half("+x", w, d), swing),
-             sill_detector("DetectorBridge", YAW["-z"], half("-z", w, d), bridge, above=0.3)]
+             sill_detector("DetectorBridge", YAW["-z"], half("-z", w, d), bridge, above=0.0)]
     sets = [group(B + "FrameDetectorSlide/DetectorSlide", [B + "FrameDoorSlide/DoorSlide"]),
             group(B + "FrameDetectorSwing/DetectorSwing", [B + "FrameDoorSwing/DoorSwing"]),
             group(B + "FrameDetectorBridge/DetectorBridge", [B + "FrameDoorBridge/DoorBridge"])]
-    # Harder jolts, and a drawbridge lower than this, have left a ball stranded outside the container, out of the
-    # collector's reach.
-    return level("LEVEL_NAME_HINGES", body, sets, [ball_kind()], drop_point=(0, 0, 0.1), jolt=0.2)
+    # Softer jolts than elsewhere: full ones have left a ball stranded outside the container, out of the
+    # collector's reach. Jolts this soft seldom lift the last balls by the drawbridge far, so its detector starts
+    # at the sill.
+    return level("LEVEL_NAME_HINGES", body, sets, [ball_kind()], drop_point=(0, 0, 0.1), jolt=0.35)
 
 
 def slope():
@@ -342,7 +345,7 @@ def slope():
     # The floor's surface runs from +drop at +x to -drop at -x.
     floor_ = solid("Floor", [0, -WALL / 2, 0], [w / math.cos(math.radians(tilt)) + 2 * WALL, WALL, d + 2 * WALL],
                    "container_floor", rotation=[0, 0, tilt])
-    door = Opening(w / 2 - 1.2, -drop + 0.65, 2.6, 2.0)  # along the +z wall, whose Z runs towards -x
+    door = Opening(w / 2 - 1.2, -drop + 0.5, 2.6, 2.0)  # along the +z wall, whose Z runs towards -x
     body = [floor_] + box_walls(w, d, 3.0, {"+z": [door]})
     body += [sliding_door("Door", YAW["+z"], half("+z", w, d), door),
              sill_detector("Detector", YAW["+z"], half("+z", w, d), door)]
@@ -355,7 +358,7 @@ def twin():
     steeply down to the exit door, and leave the container there."""
     w, d = 6.0, 2.4
     divider = 0.8  # the divider's face towards the first chamber
-    inner = weir(d, 0.9, margin=0.2)
+    inner = weir(d, 0.6, margin=0.2)
     exit_ = Opening(0.0, 0.0, 1.4, d - 0.4)
     body = [sloped_floor("FloorFirst", w, d, 8.0, "+x", w / 2 + divider, divider)]
     body.append(sloped_floor("FloorSecond", w, d, 16.0, "+x", w / 2 - divider - WALL))
@@ -428,8 +431,8 @@ def mixed():
     body += box_walls(w, d, 3.0, {"+x": [east], "-x": [west]})
     body += [sliding_door("DoorEast", YAW["+x"], half("+x", w, d), east, direction="side"),
              sliding_door("DoorWest", YAW["-x"], half("-x", w, d), west, direction="side"),
-             sill_detector("DetectorEast", YAW["+x"], half("+x", w, d), east, depth=0.5),
-             sill_detector("DetectorWest", YAW["-x"], half("-x", w, d), west, depth=0.5)]
+             sill_detector("DetectorEast", YAW["+x"], half("+x", w, d), east, depth=0.5, reach=1.9),
+             sill_detector("DetectorWest", YAW["-x"], half("-x", w, d), west, depth=0.5, reach=1.9)]
     # Either detector opens both doors.
     doors = [B + "FrameDoorEast/DoorEast", B + "FrameDoorWest/DoorWest"]
     sets = [group(B + "FrameDetectorEast/DetectorEast", doors), group(B + "FrameDetectorWest/DetectorWest", doors)]
@@ -441,7 +444,7 @@ def steps():
     and only a tall pile or a good shake reaches the highest."""
     w, d = 2.6, 4.4
     width = 1.25
-    gates = [Opening(-1.35, 0.65, 2.4, width), Opening(0.0, 0.95, 2.4, width), Opening(1.35, 1.25, 2.4, width)]
+    gates = [Opening(-1.35, 0.5, 2.4, width), Opening(0.0, 0.8, 2.4, width), Opening(1.35, 1.1, 2.4, width)]
     body = [sloped_floor("Floor", w, d, 10.0, "+x")]
     body += box_walls(w, d, 3.0, {"+x": gates})
     sets = []
@@ -462,16 +465,16 @@ def pillars():
     """Posts standing inside a box split the falling balls and hold up the pile between them, so it grows
     unevenly towards the two doors."""
     w, d = 3.4, 3.4
-    east = weir(d, 0.85)
-    west = weir(d, 0.85)
+    east = weir(d, 0.65)
+    west = weir(d, 0.65)
     body = ridge_floor(w, d, 8.0)
     body += box_walls(w, d, 3.0, {"+x": [east], "-x": [west]})
     body += [post("PostA", 0.75, 0.85), post("PostB", -0.75, 0.85), post("PostC", 0.75, -0.85),
              post("PostD", -0.75, -0.85), post("PostE", 0.0, 0.0, height=1.0, side=0.4)]
     body += [sliding_door("DoorEast", YAW["+x"], half("+x", w, d), east),
              sliding_door("DoorWest", YAW["-x"], half("-x", w, d), west, direction="side"),
-             sill_detector("DetectorEast", YAW["+x"], half("+x", w, d), east),
-             sill_detector("DetectorWest", YAW["-x"], half("-x", w, d), west)]
+             sill_detector("DetectorEast", YAW["+x"], half("+x", w, d), east, reach=1.45),
+             sill_detector("DetectorWest", YAW["-x"], half("-x", w, d), west, reach=1.45)]
     sets = [group(B + "FrameDetectorEast/DetectorEast", [B + "FrameDoorEast/DoorEast"]),
             group(B + "FrameDetectorWest/DetectorWest", [B + "FrameDoorWest/DoorWest"])]
     return level("LEVEL_NAME_PILLARS", body, sets, [ball_kind()], drop_point=(0.0, 0, 0.3), hiatus=0.3)
