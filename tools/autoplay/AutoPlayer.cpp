@@ -493,7 +493,7 @@ void AutoPlayer::OnLevelFinished(RudeRuruManager& manager, int game) {
         SaveShot(EndShotName(game));
     }
     gameOver_ = GameLine{game, manager.LevelPlayed(), manager.AccumulatedBalls(),
-                         replayDate_.empty() ? WallClock::NowText() : replayDate_};
+                         replayDate_.empty() ? WallClock::NowText() : replayDate_, cutShort_};
 }
 
 AutoPlayer::Progress AutoPlayer::ProgressOf(const RudeRuruManager& m) {

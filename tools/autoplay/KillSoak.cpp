@@ -161,6 +161,7 @@ Run PlayUntilKilled(const std::string& autoplay, const std::string& store, const
         }
         close(fd);
     }
+    // A game cut short at --max-levels says so after its date and is not matched: it never reached the records.
     static const std::regex game(
         R"re(\{"event":"game","game":\d+,"levels_played":(\d+),"balls_collected":(\d+),"date_time":"([^"]*)"\}\n)re");
     for (std::sregex_iterator it(text.begin(), text.end(), game), end; it != end; ++it) {

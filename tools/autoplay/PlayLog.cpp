@@ -25,7 +25,8 @@ std::string PlayLog::Format(const LevelLine& l) {
 
 std::string PlayLog::Format(const GameLine& g) {
     return "{\"event\":\"game\"," + Field("game", g.game) + "," + Field("levels_played", g.levelsPlayed) + "," +
-           Field("balls_collected", g.ballsCollected) + ",\"date_time\":" + Quoted(g.dateTime) + "}";
+           Field("balls_collected", g.ballsCollected) + ",\"date_time\":" + Quoted(g.dateTime) +
+           (g.cutShort ? ",\"cut_short\":true}" : "}");
 }
 
 }  // namespace vekt

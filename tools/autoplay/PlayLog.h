@@ -29,6 +29,7 @@ struct GameLine {
     int levelsPlayed = 0;
     int ballsCollected = 0;
     std::string dateTime;
+    bool cutShort = false;  ///< Ended at --max-levels: no results screen, so not entered in the records.
 };
 
 /// The JSON lines vekt-autoplay prints, one object per line with a fixed order of keys.
