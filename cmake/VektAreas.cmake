@@ -102,6 +102,9 @@ function(vekt_add_tests name)
     target_link_libraries(${name} PRIVATE vekt_test_scene_text)
   endif()
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+  # The tests drive the optimised areas; their own code, mostly the test framework's macros, optimised a little
+  # compiles in far less time and runs about as fast.
+  target_compile_options(${name} PRIVATE $<$<CONFIG:Release>:-O1>)
   # Each test is labelled with its folder's name, so a run can pick areas (ctest -L).
   string(REPLACE "vekt-tests-" "" label ${name})
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${label})
