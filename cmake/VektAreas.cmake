@@ -6,6 +6,11 @@ set(VEKT_WARNINGS -Wall -Wextra -Wpedantic)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
   list(APPEND VEKT_WARNINGS -Wno-restrict)
 endif()
+# GCC takes a source compiled inside a batch for a header, and warns of its classes that hold types of its own
+# anonymous namespace, which is sound in a source file.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND VEKT_UNITY_BUILD)
+  list(APPEND VEKT_WARNINGS -Wno-subobject-linkage)
+endif()
 
 function(vekt_warnings target)
   target_compile_options(${target} PRIVATE ${VEKT_WARNINGS})
