@@ -6,6 +6,11 @@ set(VEKT_WARNINGS -Wall -Wextra -Wpedantic)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
   list(APPEND VEKT_WARNINGS -Wno-restrict)
 endif()
+# GCC takes a source compiled inside a batch for a header, and warns of its classes that hold types of its own
+# anonymous namespace, which is sound in a source file.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND VEKT_UNITY_BUILD)
+  list(APPEND VEKT_WARNINGS -Wno-subobject-linkage)
+endif()
 
 function(vekt_warnings target)
   target_compile_options(${target} PRIVATE ${VEKT_WARNINGS})
@@ -102,6 +107,9 @@ function(vekt_add_tests name)
     target_link_libraries(${name} PRIVATE vekt_test_scene_text)
   endif()
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+  # The tests drive the optimised areas; their own code, mostly the test framework's macros, optimised a little
+  # compiles in far less time and runs about as fast.
+  target_compile_options(${name} PRIVATE $<$<CONFIG:Release>:-O1>)
   # Each test is labelled with its folder's name, so a run can pick areas (ctest -L).
   string(REPLACE "vekt-tests-" "" label ${name})
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${label})

@@ -13,7 +13,7 @@
 namespace vekt {
 namespace {
 
-const std::string kUi = "Interface/";
+const std::string kInterface = "Interface/";
 
 class ReplayWatchTest : public BrannockTest {
 protected:
@@ -22,7 +22,7 @@ protected:
         return object && object->activeInHierarchy();
     }
     std::string ResultMessage() {
-        return app.Scenes().Find(kUi + "ResultsMenu/Panel/ResultMessage")->GetComponent<Text>()->GetText();
+        return app.Scenes().Find(kInterface + "ResultsMenu/Panel/ResultMessage")->GetComponent<Text>()->GetText();
     }
     /// Every stored key of the records boards with its value.
     static std::map<std::string, std::string> Boards() {
@@ -33,7 +33,7 @@ protected:
         manager->startingBallCount = 0;
         StartGame();
         CloseInterstitial(60 * 30);
-        ASSERT_TRUE(app.StepUntil([&] { return Shown(kUi + "ResultsMenu/Panel/Row1/Watch"); }, 10));
+        ASSERT_TRUE(app.StepUntil([&] { return Shown(kInterface + "ResultsMenu/Panel/Row1/Watch"); }, 10));
         app.Frame();
     }
 };
@@ -48,17 +48,17 @@ TEST_F(ReplayWatchTest, ABoardGameIsWatchedAgainAndEndsOnItsResultsWithoutEnteri
     EXPECT_TRUE(FileExists(ReplayLibrary::FileFor(dateKey->second)));
     EXPECT_FALSE(FileExists(ReplayLibrary::ContinueFile()));
 
-    ASSERT_TRUE(Widgets::Click(kUi + "ResultsMenu/Panel/Row1/Watch"));
+    ASSERT_TRUE(Widgets::Click(kInterface + "ResultsMenu/Panel/Row1/Watch"));
     ASSERT_TRUE(app.StepUntil([&] { return ReplayPlayer::Active() != nullptr; }, 5));
     app.Frame();
-    EXPECT_TRUE(Shown(kUi + "ReplayWatch/WatchBar"));
-    EXPECT_FALSE(Shown(kUi + "GameTypeMenu"));
-    EXPECT_FALSE(Shown(kUi + "Controls/PauseButton"));
+    EXPECT_TRUE(Shown(kInterface + "ReplayWatch/WatchBar"));
+    EXPECT_FALSE(Shown(kInterface + "GameTypeMenu"));
+    EXPECT_FALSE(Shown(kInterface + "Controls/PauseButton"));
     ASSERT_TRUE(app.StepUntil([&] { return ReplayPlayer::Active() == nullptr; }, 60 * 30));
     app.Frame();
-    EXPECT_TRUE(Shown(kUi + "ResultsMenu"));
-    EXPECT_FALSE(Shown(kUi + "ReplayWatch/WatchBar"));
-    EXPECT_TRUE(app.Scenes().Find(kUi + "Controls/PauseButton")->activeSelf());
+    EXPECT_TRUE(Shown(kInterface + "ResultsMenu"));
+    EXPECT_FALSE(Shown(kInterface + "ReplayWatch/WatchBar"));
+    EXPECT_TRUE(app.Scenes().Find(kInterface + "Controls/PauseButton")->activeSelf());
     EXPECT_FALSE(Shown("Ads/Interstitial"));
     EXPECT_EQ(ResultMessage(), message);
     EXPECT_EQ(Boards(), boards);
@@ -74,12 +74,12 @@ TEST_F(ReplayWatchTest, ADamagedReplayIsRefusedWithAMessageAndNothingElseChanges
     std::ofstream(ReplayLibrary::FileFor(date), std::ios::binary | std::ios::trunc) << bytes;
 
     const Ref<RudeRuruManager> before(manager);
-    ASSERT_TRUE(Widgets::Click(kUi + "ResultsMenu/Panel/Row1/Watch"));
+    ASSERT_TRUE(Widgets::Click(kInterface + "ResultsMenu/Panel/Row1/Watch"));
     app.StepFrames(3);
     EXPECT_TRUE(before) << "the scene was started afresh";
     EXPECT_EQ(ReplayPlayer::Active(), nullptr);
-    EXPECT_TRUE(Shown(kUi + "ConfirmDialog"));
-    EXPECT_TRUE(Shown(kUi + "ResultsMenu"));
+    EXPECT_TRUE(Shown(kInterface + "ConfirmDialog"));
+    EXPECT_TRUE(Shown(kInterface + "ResultsMenu"));
     EXPECT_EQ(Boards(), boards);
 }
 
@@ -94,7 +94,7 @@ TEST_F(ReplayWatchTest, TheOptionsInForceAreRecordedAndStandInForTheStoredOnesOn
 
     PreferenceStore::Current().SetString("Option_BarSpeed", "100");
     PreferenceStore::Current().SetInt("Option_LargeText", 1);
-    ASSERT_TRUE(Widgets::Click(kUi + "ResultsMenu/Panel/Row1/Watch"));
+    ASSERT_TRUE(Widgets::Click(kInterface + "ResultsMenu/Panel/Row1/Watch"));
     ASSERT_TRUE(app.StepUntil([&] { return ReplayPlayer::Active() != nullptr; }, 5));
     app.Frame();
     EXPECT_EQ(PreferenceStore::Current().GetString("Option_BarSpeed", "100"), "50");

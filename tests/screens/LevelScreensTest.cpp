@@ -31,7 +31,7 @@
 namespace vekt {
 namespace {
 
-const std::string kUi = "Interface/";
+const std::string kInterface = "Interface/";
 /// Balls out through the doors by which a container counts as full: one alone may have bounced out early.
 constexpr int kSpilled = 3;
 
@@ -75,11 +75,11 @@ class LevelScreensTest : public ::testing::TestWithParam<Shape> {
         manager = app->Scenes().Find("Game Manager")->GetComponent<RudeRuruManager>();
         ASSERT_NE(manager, nullptr);
         if (level < 0) return;
-        ASSERT_TRUE(ClickWhenShown(kUi + "GameTypeMenu/Panel/BtnSingleSelection"));
+        ASSERT_TRUE(ClickWhenShown(kInterface + "GameTypeMenu/Panel/BtnSingleSelection"));
         const std::string number = std::to_string(level + 1);
         ASSERT_TRUE(
-            ClickWhenShown(kUi + "LevelMenu/Panel/Grid/Level" + (number.size() < 2 ? "0" : "") + number));
-        ASSERT_TRUE(ClickWhenShown(kUi + "ReadyMenu/Panel/BtnStart"));
+            ClickWhenShown(kInterface + "LevelMenu/Panel/Grid/Level" + (number.size() < 2 ? "0" : "") + number));
+        ASSERT_TRUE(ClickWhenShown(kInterface + "ReadyMenu/Panel/BtnStart"));
         app->StepFrames(2);
         ASSERT_NE(manager->CurrentDropperContainerSet().Get(), nullptr);
     }
@@ -130,7 +130,7 @@ class LevelScreensTest : public ::testing::TestWithParam<Shape> {
         EXPECT_TRUE(v.z > 0 && v.x > 0 && v.x < 1 && v.y > 0 && v.y < 1) << shotPath;
         for (const char* counter : {"AccumulatedBalls", "BallsDropped", "BallsCollected", "BallsDetained",
                                     "BallCount", "ShakeCount"}) {
-            const std::string caption = kUi + "Counters/Grid/" + counter + "/Caption";
+            const std::string caption = kInterface + "Counters/Grid/" + counter + "/Caption";
             const CanvasRect box = app->Scenes().Find(caption)->GetComponent<RectTransform>()->ScreenRect();
             EXPECT_TRUE(p.ShowsLettering(box)) << caption << " in " << shotPath;
         }

@@ -15,7 +15,7 @@
 namespace vekt {
 namespace {
 
-constexpr std::array<const char*, 3> kLanguageFiles = {"Velmora_en.json", "Velmora_zh.json", "Velmora_jp.json"};
+constexpr std::array<const char*, 3> kLanguageFileNames = {"Velmora_en.json", "Velmora_zh.json", "Velmora_jp.json"};
 
 struct Language {
     const char* name;
@@ -44,7 +44,7 @@ TEST_P(ControlsKeysRenderTest, TheControlsPageNamesTheKeysInForce) {
     LocalizationManager* table = LocalizationManager::Instance();
     ASSERT_NE(table, nullptr);
     table->SetLanuageIndex(l.index);
-    table->LoadLocalizedText(kLanguageFiles[static_cast<std::size_t>(l.index)]);
+    table->LoadLocalizedText(kLanguageFileNames[static_cast<std::size_t>(l.index)]);
     ASSERT_TRUE(table->GetIsReady());
     lab.Get<MenuControls>("ControlsMenu").ShowMenu(true);
     lab.app.StepFrames(2);

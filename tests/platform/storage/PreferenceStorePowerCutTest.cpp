@@ -14,7 +14,7 @@
 namespace vekt {
 namespace {
 
-constexpr int kSlots = 30;
+constexpr int kKeySlots = 30;
 
 std::string Key(int slot) { return "RUDE RURU_BYBALLSCOLLECTED_LVL0000_RNK" + std::to_string(slot) + "_DATETIME"; }
 
@@ -42,7 +42,7 @@ std::string PowerCutRounds(const std::function<std::unique_ptr<Writer>(const std
             const std::unique_ptr<Writer> writer = open(file);
             vfs.CutAfterWrites(cutAt(random));
             for (int step = 0; !vfs.PowerIsCut(); ++step) {
-                const std::string key = Key(step % kSlots);
+                const std::string key = Key(step % kKeySlots);
                 const std::string value = Value(round, step);
                 (*writer)(key, value);
                 // A write the cut fell into may or may not have been kept.
