@@ -257,9 +257,9 @@ B = "Container/Body/"
 # above the sill spill out. A shake can still throw a few of a small stock up into a detector.
 
 
-def sloped_floor(name, w, d, tilt, down, span=None, end=None):
-    """A floor sloping down to the side down (+x, -x, +z or -z), where it meets the wall at height 0. span is its
-    length towards that side (the whole floor by default) and end where it ends on that side (the wall)."""
+def sloped_floor(name, w, d, tilt, down, span=None, end=None, lift=0.0):
+    """A floor sloping down to the side down (+x, -x, +z or -z), where it meets the wall at height lift. span is
+    its length towards that side (the whole floor by default) and end where it ends on that side (the wall)."""
     along = w if down in ("+x", "-x") else d
     across = d if down in ("+x", "-x") else w
     span = along if span is None else span
@@ -268,21 +268,30 @@ def sloped_floor(name, w, d, tilt, down, span=None, end=None):
     rise = span * math.tan(t)
     # In the frame the floor runs down towards +x; its top face passes through (end, 0).
     cx = end - span / 2 - math.sin(t) * WALL / 2
-    cy = rise / 2 - math.cos(t) * WALL / 2
+    cy = lift + rise / 2 - math.cos(t) * WALL / 2
     slab = solid(name, [cx, cy, 0], [span / math.cos(t) + 2 * WALL, WALL, across + 2 * WALL], "container_floor",
                  rotation=[0, 0, -tilt])
     return node("Frame" + name, rotation=[0, YAW[down], 0], children=[slab])
 
 
-def ridge_floor(w, d, tilt):
+def ridge_floor(w, d, tilt, lift=0.0):
     """A floor in two halves sloping from a ridge along the middle down to the +x and -x walls."""
-    return [sloped_floor("FloorPosX", w, d, tilt, "+x", w / 2), sloped_floor("FloorNegX", w, d, tilt, "-x", w / 2)]
+    return [sloped_floor("FloorPosX", w, d, tilt, "+x", w / 2, lift=lift),
+            sloped_floor("FloorNegX", w, d, tilt, "-x", w / 2, lift=lift)]
 
 
 def weir(span, sill, top=2.6, margin=0.35, along=0.0):
     """A wide opening over most of a wall of inner length span, from its sill almost up to the wall's top, so the
     whole pile above the sill can run out."""
     return Opening(along, sill, top, span - 2 * margin)
+
+
+# Where a floor runs down to a door, it meets the door's wall this far below the sill: the balls lying against
+# a closed door keep their centres over the sill, so they roll out once it opens instead of staying in a well
+# below it. Such a floor is lifted, and its detector with it and RAISE higher still: with fewer balls left behind,
+# a door that wants a slightly bigger pile keeps a small stock inside, so games still end.
+LIP = 0.2
+RAISE = 0.25
 
 
 def sill_detector(name, yaw, offset, o, depth=0.4, top=3.0, above=0.6, reach=None):
@@ -341,14 +350,19 @@ def slope():
     gather there and have to fill it up to the sill."""
     w, d = 4.4, 2.4
     tilt = 8.0
+    cross = 4.0  # the floor also leans towards the door's wall
     drop = (w / 2) * math.tan(math.radians(tilt))
-    # The floor's surface runs from +drop at +x to -drop at -x.
+    door = Opening(w / 2 - 1.2, -drop + 0.5, 2.6, 2.0)  # along the +z wall, whose Z runs towards -x
+    # The floor's surface runs from +drop at +x to -drop at -x, before it leans and is lifted so that it meets the
+    # door's wall at the opening's low end LIP below the sill.
+    low_end = -(door.along + door.width / 2)
+    lift = door.bottom - LIP - low_end * math.tan(math.radians(tilt)) + (d / 2) * math.tan(math.radians(cross))
     floor_ = solid("Floor", [0, -WALL / 2, 0], [w / math.cos(math.radians(tilt)) + 2 * WALL, WALL, d + 2 * WALL],
                    "container_floor", rotation=[0, 0, tilt])
-    door = Opening(w / 2 - 1.2, -drop + 0.5, 2.6, 2.0)  # along the +z wall, whose Z runs towards -x
-    body = [floor_] + box_walls(w, d, 3.0, {"+z": [door]})
+    body = [node("FrameFloor", [0, lift, 0], [cross, 0, 0], children=[floor_])]
+    body += box_walls(w, d, 3.0, {"+z": [door]})
     body += [sliding_door("Door", YAW["+z"], half("+z", w, d), door),
-             sill_detector("Detector", YAW["+z"], half("+z", w, d), door)]
+             sill_detector("Detector", YAW["+z"], half("+z", w, d), door, reach=door.bottom + 0.9 + lift + RAISE)]
     sets = [group(B + "FrameDetector/Detector", [B + "FrameDoor/Door"])]
     return level("LEVEL_NAME_SLOPE", body, sets, [ball_kind()], drop_point=(-0.9, 0, 0.0))
 
@@ -360,13 +374,14 @@ def twin():
     divider = 0.8  # the divider's face towards the first chamber
     inner = weir(d, 0.6, margin=0.2)
     exit_ = Opening(0.0, 0.0, 1.4, d - 0.4)
-    body = [sloped_floor("FloorFirst", w, d, 8.0, "+x", w / 2 + divider, divider)]
+    lift = inner.bottom - LIP
+    body = [sloped_floor("FloorFirst", w, d, 8.0, "+x", w / 2 + divider, divider, lift=lift)]
     body.append(sloped_floor("FloorSecond", w, d, 16.0, "+x", w / 2 - divider - WALL))
     body += box_walls(w, d, 3.0, {"+x": [exit_]})
     body += [wall("Divider", 0, divider, d, 3.0, [inner]),
              sliding_door("DoorInner", 0, divider, inner, direction="side"),
              sliding_door("DoorExit", YAW["+x"], half("+x", w, d), exit_),
-             sill_detector("DetectorInner", 0, divider, inner, depth=0.4),
+             sill_detector("DetectorInner", 0, divider, inner, depth=0.4, reach=inner.bottom + 0.6 + lift + RAISE),
              detector("DetectorExit", YAW["+x"], half("+x", w, d), exit_, depth=1.0)]
     sets = [group(B + "FrameDetectorInner/DetectorInner", [B + "FrameDoorInner/DoorInner"]),
             group(B + "FrameDetectorExit/DetectorExit", [B + "FrameDoorExit/DoorExit"])]
@@ -427,12 +442,13 @@ def mixed():
     w, d = 2.8, 4.4
     east = weir(d, 0.9)
     west = weir(d, 0.9)
-    body = ridge_floor(w, d, 10.0)
+    lift = east.bottom - LIP
+    body = ridge_floor(w, d, 10.0, lift)
     body += box_walls(w, d, 3.0, {"+x": [east], "-x": [west]})
     body += [sliding_door("DoorEast", YAW["+x"], half("+x", w, d), east, direction="side"),
              sliding_door("DoorWest", YAW["-x"], half("-x", w, d), west, direction="side"),
-             sill_detector("DetectorEast", YAW["+x"], half("+x", w, d), east, depth=0.5, reach=1.9),
-             sill_detector("DetectorWest", YAW["-x"], half("-x", w, d), west, depth=0.5, reach=1.9)]
+             sill_detector("DetectorEast", YAW["+x"], half("+x", w, d), east, depth=0.5, reach=1.9 + lift + RAISE),
+             sill_detector("DetectorWest", YAW["-x"], half("-x", w, d), west, depth=0.5, reach=1.9 + lift + RAISE)]
     # Either detector opens both doors.
     doors = [B + "FrameDoorEast/DoorEast", B + "FrameDoorWest/DoorWest"]
     sets = [group(B + "FrameDetectorEast/DetectorEast", doors), group(B + "FrameDetectorWest/DetectorWest", doors)]
@@ -445,13 +461,14 @@ def steps():
     w, d = 2.6, 4.4
     width = 1.25
     gates = [Opening(-1.35, 0.5, 2.4, width), Opening(0.0, 0.8, 2.4, width), Opening(1.35, 1.1, 2.4, width)]
-    body = [sloped_floor("Floor", w, d, 10.0, "+x")]
+    lift = gates[0].bottom - LIP
+    body = [sloped_floor("Floor", w, d, 10.0, "+x", lift=lift)]
     body += box_walls(w, d, 3.0, {"+x": gates})
     sets = []
     for index, gate in enumerate(gates):
         door, sensor = "Door%d" % index, "Detector%d" % index
         body += [sliding_door(door, YAW["+x"], half("+x", w, d), gate),
-                 sill_detector(sensor, YAW["+x"], half("+x", w, d), gate)]
+                 sill_detector(sensor, YAW["+x"], half("+x", w, d), gate, reach=gate.bottom + 0.6 + lift + RAISE)]
         sets.append(group(B + "Frame%s/%s" % (sensor, sensor), [B + "Frame%s/%s" % (door, door)]))
     return level("LEVEL_NAME_STEPS", body, sets, [ball_kind()], drop_point=(-0.5, 0, 0), camera=(0, 10.5, -11.5), hiatus=0.3)
 
@@ -467,14 +484,15 @@ def pillars():
     w, d = 3.4, 3.4
     east = weir(d, 0.65)
     west = weir(d, 0.65)
-    body = ridge_floor(w, d, 8.0)
+    lift = east.bottom - LIP
+    body = ridge_floor(w, d, 8.0, lift)
     body += box_walls(w, d, 3.0, {"+x": [east], "-x": [west]})
     body += [post("PostA", 0.75, 0.85), post("PostB", -0.75, 0.85), post("PostC", 0.75, -0.85),
              post("PostD", -0.75, -0.85), post("PostE", 0.0, 0.0, height=1.0, side=0.4)]
     body += [sliding_door("DoorEast", YAW["+x"], half("+x", w, d), east),
              sliding_door("DoorWest", YAW["-x"], half("-x", w, d), west, direction="side"),
-             sill_detector("DetectorEast", YAW["+x"], half("+x", w, d), east, reach=1.45),
-             sill_detector("DetectorWest", YAW["-x"], half("-x", w, d), west, reach=1.45)]
+             sill_detector("DetectorEast", YAW["+x"], half("+x", w, d), east, reach=1.45 + lift + RAISE),
+             sill_detector("DetectorWest", YAW["-x"], half("-x", w, d), west, reach=1.45 + lift + RAISE)]
     sets = [group(B + "FrameDetectorEast/DetectorEast", [B + "FrameDoorEast/DoorEast"]),
             group(B + "FrameDetectorWest/DetectorWest", [B + "FrameDoorWest/DoorWest"])]
     return level("LEVEL_NAME_PILLARS", body, sets, [ball_kind()], drop_point=(0.0, 0, 0.3), hiatus=0.3)
