@@ -6,6 +6,7 @@
 
 #include "platform/app/Application.h"
 #include "support/ProcessFolder.h"
+#include "support/StartUpOptions.h"
 
 namespace vekt {
 namespace {
@@ -25,14 +26,7 @@ void Render_FirstFrame_StartUp(benchmark::State& state) {
     double window = 0, scene = 0, frame = 0, next = 0;
     for (auto _ : state) {
         const auto start = Clock::now();
-        ApplicationOptions options;
-        options.openWindow = true;
-        options.openAudio = true;
-        options.windowWidth = kWidth;
-        options.windowHeight = kHeight;
-        options.firstScene = "StartUp";
-        options.preferenceFile = ProcessFolder() / "store.sqlite3";
-        Application app(options);
+        Application app(StartUpOptions(kWidth, kHeight, ProcessFolder() / "store.sqlite3"));
         window += Since(start);
         const auto loading = Clock::now();
         if (!app.Renderer() || !app.LoadFirstScene().empty()) {

@@ -13,6 +13,7 @@
 #include "platform/scene/SceneManager.h"
 #include "support/ProcessFolder.h"
 #include "support/SceneText.h"
+#include "support/StartUpOptions.h"
 
 namespace vekt {
 namespace {
@@ -33,14 +34,7 @@ class FirstPictureTest : public ::testing::Test {
 protected:
     void SetUp() override {
         setenv("SDL_AUDIODRIVER", "dummy", 1);
-        ApplicationOptions options;
-        options.openWindow = true;
-        options.openAudio = true;
-        options.windowWidth = kWidth;
-        options.windowHeight = kHeight;
-        options.firstScene = "StartUp";
-        options.preferenceFile = ProcessFolder() / "first-picture.sqlite3";
-        app = std::make_unique<Application>(options);
+        app = std::make_unique<Application>(StartUpOptions(kWidth, kHeight, ProcessFolder() / "first-picture.sqlite3"));
         if (!app->Renderer()) GTEST_SKIP() << "no GL window";
         for (const auto& fault : app->LoadFirstScene()) FAIL() << fault.ToString();
     }
