@@ -14,6 +14,8 @@
 #include "platform/input/KeyBindings.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DrawList.h"
+#include "platform/render/FlatPass.h"
+#include "platform/render/FlatSky.h"
 #include "platform/render/FrameTargets.h"
 #include "platform/render/Light.h"
 #include "platform/render/LightBursts.h"
@@ -70,6 +72,7 @@ ViewSetup DefaultView(float aspect, int height) {
 struct GpuState {
     FrameTargets targets;
     SceneRenderer scene;
+    FlatPass flat;
 };
 
 struct RenderSystem::Impl {
@@ -84,6 +87,27 @@ struct RenderSystem::Impl {
     LightBursts bursts;
     ScreenshotReport screenshot;
     bool pictureShown = false;
+    /// The last frame was the flat pass straight into the window, with this sky; not in the final target.
+    bool drewFlat = false;
+    std::vector<FlatVertex> sky;
+
+    /// The flat pass: the sky, then the overlays, into the bound framebuffer.
+    void DrawFlat(int width, int height) {
+        gpu->flat.Begin(width, height, sky);
+        gpu->flat.Draw(gpu->flat.White(), 0, static_cast<int>(sky.size()));
+        DrawOverlays(width, height);
+    }
+
+    void DrawOverlays(int width, int height) {
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        // A pass may remove itself or add another; run the list as it stood.
+        const auto passes = overlays;
+        for (const auto& [id, draw] : passes) draw(width, height);
+        glDisable(GL_BLEND);
+        // Code that sets up vertex arrays after this must not write into the flat pass's.
+        glBindVertexArray(0);
+    }
 
     void Close() {
         gpu.reset();
@@ -129,7 +153,8 @@ bool RenderSystem::OpenWindow(const std::string& title, int width, int height) {
     // Adaptive sync where the driver has it, plain sync otherwise.
     if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
     s.gpu = std::make_unique<GpuState>();
-    if (!s.gpu->scene.Create(es)) {
+    s.gpu->scene.Create(es);
+    if (!s.gpu->flat.Create(es)) {
         Log::Error("vekt: the renderer's shaders do not build on this GL\n");
         s.Close();
         return false;
@@ -167,7 +192,6 @@ void RenderSystem::Render(float /*alpha: bodies are read already interpolated fr
     // What the first picture did without is built on the frames after it, a few milliseconds' worth a frame,
     // rather than all of it on the first frame that draws a surface.
     if (s.pictureShown) gpu.scene.BuildSurfacePrograms(kSurfaceBuildSeconds);
-    gpu.targets.Resize(width, height);
     const float aspect = static_cast<float>(width) / static_cast<float>(height);
 
     Camera* camera = Camera::Main();
@@ -196,21 +220,26 @@ void RenderSystem::Render(float /*alpha: bodies are read already interpolated fr
 
     s.stats = {};
     s.bursts.Advance(Time::DeltaTime());
-    // Sky alone has no edges to smooth, so it goes straight into the final picture.
-    const bool surfaces = gpu.scene.SurfacesReady(s.list, s.bursts);
-    gpu.scene.Draw(s.list, view, light, horizon, top, s.bursts, surfaces ? gpu.targets.Scene() : gpu.targets.Final(),
-                   width, height, s.stats);
-    // Edge smoothing as a post pass: multisampling would cost a software rasteriser about twice the frame.
-    if (surfaces) gpu.scene.AntiAlias(gpu.targets.SceneColor(), gpu.targets.Final(), width, height);
-
-    glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    // A pass may remove itself or add another; run the list as it stood.
-    const auto overlays = s.overlays;
-    for (const auto& [id, draw] : overlays) draw(width, height);
-    glDisable(GL_BLEND);
-
-    gpu.scene.Present(gpu.targets.FinalColor(), width, height);
+    const bool surfaces = SceneRenderer::SurfacesWanted(s.list, s.bursts);
+    const bool sun = light.color.r > 0.0f || light.color.g > 0.0f || light.color.b > 0.0f;
+    // Sky without a sun and the interface, the start-up screen, are one flat pass straight into the window, and
+    // need none of the 3D programs; so does everything when those do not build here.
+    s.drewFlat = !(surfaces || sun) || !gpu.scene.Ready();
+    if (s.drewFlat) {
+        s.sky.clear();
+        FlatSky::Build(glm::inverse(view.projection * view.view), horizon, top, width, height, s.sky);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        s.DrawFlat(width, height);
+    } else {
+        gpu.targets.Resize(width, height);
+        // Sky alone has no edges to smooth, so it goes straight into the final picture.
+        gpu.scene.Draw(s.list, view, light, horizon, top, s.bursts, surfaces,
+                       surfaces ? gpu.targets.Scene() : gpu.targets.Final(), width, height, s.stats);
+        // Edge smoothing as a post pass: multisampling would cost a software rasteriser about twice the frame.
+        if (surfaces) gpu.scene.AntiAlias(gpu.targets.SceneColor(), gpu.targets.Final(), width, height);
+        s.DrawOverlays(width, height);
+        gpu.scene.Present(gpu.targets.FinalColor(), width, height);
+    }
     SDL_GL_SwapWindow(s.window);
     s.pictureShown = true;
 
@@ -218,8 +247,16 @@ void RenderSystem::Render(float /*alpha: bodies are read already interpolated fr
 }
 
 bool RenderSystem::SaveScreenshot(const std::filesystem::path& path) const {
-    const Impl& s = *impl_;
-    if (!s.window || s.gpu->targets.Width() == 0) return false;
+    Impl& s = *impl_;
+    if (!s.window || !s.pictureShown) return false;
+    // A flat frame went into the window, whose pixels are gone once it is shown: it is drawn again, the same,
+    // into the final target.
+    if (s.drewFlat) {
+        s.gpu->targets.Resize(DrawableWidth(), DrawableHeight());
+        glBindFramebuffer(GL_FRAMEBUFFER, s.gpu->targets.Final());
+        s.DrawFlat(s.gpu->targets.Width(), s.gpu->targets.Height());
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
     const int width = s.gpu->targets.Width();
     const int height = s.gpu->targets.Height();
     std::vector<unsigned char> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
@@ -250,6 +287,8 @@ const ScreenshotReport& RenderSystem::LastScreenshot() const { return impl_->scr
 const FrameStats& RenderSystem::LastFrameStats() const { return impl_->stats; }
 
 bool RenderSystem::SurfacesBuilt() const { return impl_->gpu && impl_->gpu->scene.SurfacesBuilt(); }
+
+FlatPass* RenderSystem::Flat() { return impl_->gpu ? &impl_->gpu->flat : nullptr; }
 
 LightBursts& RenderSystem::Bursts() { return impl_->bursts; }
 

@@ -10,6 +10,7 @@ struct SDL_Window;
 
 namespace vekt {
 
+class FlatPass;
 class LightBursts;
 
 /// What the last frame drawn cost.
@@ -52,9 +53,12 @@ public:
     /// The last screenshot the key asked for, for a note on screen to tell the player.
     const ScreenshotReport& LastScreenshot() const;
     const FrameStats& LastFrameStats() const;
-    /// Whether the programs that draw the 3D surfaces are built. The first picture, sky and overlays, needs none
-    /// of them; they are built on the frames after it, or at once by the first frame that has a surface.
+    /// Whether the programs that draw the 3D scene are built. The first picture, sky and overlays, needs none
+    /// of them; they are built on the frames after it, or at once by the first frame that has a surface or a sun.
     bool SurfacesBuilt() const;
+    /// The pass the interface draws with, sharing the start-up frame's program and state; null when no window
+    /// is open.
+    FlatPass* Flat();
     /// Flashes of light drawn in the scene, aged by the game clock each frame.
     LightBursts& Bursts();
 

@@ -61,16 +61,9 @@ SceneRenderer::~SceneRenderer() {
     if (emptyVao_) glDeleteVertexArrays(1, &emptyVao_);
 }
 
-bool SceneRenderer::Create(bool es) {
+void SceneRenderer::Create(bool es) {
     es_ = es;
-    if (!sky_.Build("sky", shaders::kSkyViewVertex, shaders::kSkyFragment, es) ||
-        !present_.Build("present", shaders::kSkyVertex, shaders::kPresentFragment, es)) {
-        return false;
-    }
-    present_.Use();
-    glUniform1i(present_.Uniform("uImage"), 0);
     glGenVertexArrays(1, &emptyVao_);
-    return true;
 }
 
 void SceneRenderer::BuildSurfacePrograms(double seconds) {
@@ -83,39 +76,48 @@ void SceneRenderer::BuildSurfacePrograms(double seconds) {
 void SceneRenderer::BuildNextSurfaceProgram() {
     if (surfaces_ != Surfaces::NotBuilt || BuildSurfaceStep(surfaceStep_++)) return;
     surfaces_ = Surfaces::Failed;
-    Log::Error("vekt: the surface shaders do not build on this GL; only the sky is drawn\n");
+    Log::Error("vekt: the 3D shaders do not build on this GL; only the sky and the interface are drawn\n");
 }
 
-bool SceneRenderer::SurfacesReady(const DrawList& list, const LightBursts& bursts) {
-    const bool wanted = !list.ShadowCasters().empty() || !list.Opaque().empty() || !list.Transparent().empty() ||
-                        !bursts.All().empty();
-    if (!wanted) return false;
+bool SceneRenderer::SurfacesWanted(const DrawList& list, const LightBursts& bursts) {
+    return !list.ShadowCasters().empty() || !list.Opaque().empty() || !list.Transparent().empty() ||
+           !bursts.All().empty();
+}
+
+bool SceneRenderer::Ready() {
     while (surfaces_ == Surfaces::NotBuilt) BuildNextSurfaceProgram();
     return surfaces_ == Surfaces::Built;
 }
 
-// One program a step, the anti-aliasing first, as only frames with surfaces smooth their edges.
+// One program a step: the sky and the copy into the window first, which a frame of sky with a sun needs too,
+// then the anti-aliasing, as only frames with surfaces smooth their edges.
 bool SceneRenderer::BuildSurfaceStep(int step) {
     const bool es = es_;
     const std::string shading = shaders::kShading;
     switch (step) {
-    case 0:
+    case 0: return sky_.Build("sky", shaders::kSkyViewVertex, shaders::kSkyFragment, es);
+    case 1:
+        if (!present_.Build("present", shaders::kSkyVertex, shaders::kPresentFragment, es)) return false;
+        present_.Use();
+        glUniform1i(present_.Uniform("uImage"), 0);
+        return true;
+    case 2:
         if (!fxaa_.Build("fxaa", shaders::kSkyVertex, shaders::kFxaaFragment, es)) return false;
         fxaa_.Use();
         glUniform1i(fxaa_.Uniform("uImage"), 0);
         return true;
-    case 1: return lit_.Build("lit", shaders::kLitVertex, shading + shaders::kLitFragment, es);
-    case 2:
+    case 3: return lit_.Build("lit", shaders::kLitVertex, shading + shaders::kLitFragment, es);
+    case 4:
         return litTextured_.Build("lit textured", shaders::kLitVertex,
                                   "#define TEXTURED\n" + shading + shaders::kLitFragment, es);
-    case 3:
+    case 5:
         return litTiled_.Build("lit tiled", shaders::kLitVertex,
                                "#define PATTERNED\n" + shading + shaders::kLitFragment, es);
-    case 4: return glass_.Build("glass", shaders::kLitVertex, "#define GLASS\n" + shading + shaders::kLitFragment, es);
-    case 5: return bursts_.Create(es);
-    case 6: return sphere_.Build("sphere", shaders::kSphereVertex, shading + shaders::kSphereFragment, es);
-    case 7: return depth_.Build("depth", shaders::kDepthVertex, shaders::kDepthFragment, es);
-    case 8: return sphereDepth_.Build("sphere depth", shaders::kSphereDepthVertex, shaders::kSphereDepthFragment, es);
+    case 6: return glass_.Build("glass", shaders::kLitVertex, "#define GLASS\n" + shading + shaders::kLitFragment, es);
+    case 7: return bursts_.Create(es);
+    case 8: return sphere_.Build("sphere", shaders::kSphereVertex, shading + shaders::kSphereFragment, es);
+    case 9: return depth_.Build("depth", shaders::kDepthVertex, shaders::kDepthFragment, es);
+    case 10: return sphereDepth_.Build("sphere depth", shaders::kSphereDepthVertex, shaders::kSphereDepthFragment, es);
     default: return FinishSurfaces();
     }
 }
@@ -290,10 +292,8 @@ void SceneRenderer::DrawSurfaces(const DrawList& list, const ViewSetup& view, co
 }
 
 void SceneRenderer::Draw(const DrawList& list, const ViewSetup& view, const LightSetup& light,
-                         const Color& skyHorizon, const Color& skyTop, const LightBursts& bursts, GLuint target,
-                         int width, int height, FrameStats& stats) {
-    // A frame with nothing but the sky, the start-up screen's, is drawn before the surfaces' shaders are built.
-    const bool surfaces = SurfacesReady(list, bursts);
+                         const Color& skyHorizon, const Color& skyTop, const LightBursts& bursts, bool surfaces,
+                         GLuint target, int width, int height, FrameStats& stats) {
     if (surfaces) UploadInstances(list);
     const Vector3 toLight = (-light.direction).Normalized();
     const bool shadows = surfaces && light.shadows && !list.ShadowCasters().empty() && list.AnyVisible();

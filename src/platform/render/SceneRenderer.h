@@ -33,19 +33,21 @@ public:
     SceneRenderer(const SceneRenderer&) = delete;
     SceneRenderer& operator=(const SceneRenderer&) = delete;
 
-    /// Builds the shaders a frame of sky alone needs; false when the GL refuses them.
-    bool Create(bool es);
-    /// Builds the programs the surfaces still need, one or more until the given seconds have passed, so that the
-    /// frames after the first picture build them instead of the first frame with a surface.
+    /// Builds no program: a frame of sky and interface alone, the first picture, needs none of these.
+    void Create(bool es);
+    /// Builds the programs still missing, one or more until the given seconds have passed, so that the frames
+    /// after the first picture build them instead of the first frame that needs them.
     void BuildSurfacePrograms(double seconds);
-    /// Builds what is still missing of the surfaces' programs once a frame has something besides the sky; false
-    /// while there is nothing to draw but the sky or when they do not build.
-    bool SurfacesReady(const DrawList& list, const LightBursts& bursts);
+    /// Whether the frame has anything besides the sky to draw.
+    static bool SurfacesWanted(const DrawList& list, const LightBursts& bursts);
+    /// Builds at once what is still missing; false when the programs do not build on this GL.
+    bool Ready();
     bool SurfacesBuilt() const { return surfaces_ == Surfaces::Built; }
 
-    /// Draws into target, of the given size, and adds the cost to stats.
+    /// Draws into target, of the given size, and adds the cost to stats; the surfaces only when asked to, the
+    /// sky always. Needs Ready().
     void Draw(const DrawList& list, const ViewSetup& view, const LightSetup& light, const Color& skyHorizon,
-              const Color& skyTop, const LightBursts& bursts, GLuint target, int width, int height,
+              const Color& skyTop, const LightBursts& bursts, bool surfaces, GLuint target, int width, int height,
               FrameStats& stats);
     /// Smooths the edges of the scene picture in sceneColor while copying it into target.
     void AntiAlias(GLuint sceneColor, GLuint target, int width, int height);

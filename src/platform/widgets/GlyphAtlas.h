@@ -30,6 +30,12 @@ public:
 
     int PageCount() const { return static_cast<int>(pages_.size()); }
     const unsigned char* PagePixels(int page) const { return pages_[static_cast<std::size_t>(page)].pixels.data(); }
+    /// Rows of the page in use; those above PageSettledRows never change again.
+    int PageRowsUsed(int page) const {
+        const Page& p = pages_[static_cast<std::size_t>(page)];
+        return p.shelfY + p.shelfHeight;
+    }
+    int PageSettledRows(int page) const { return pages_[static_cast<std::size_t>(page)].shelfY; }
     /// Grows each time a page's pixels change, so a GPU copy knows when to refresh.
     unsigned long long PageVersion(int page) const { return pages_[static_cast<std::size_t>(page)].version; }
 

@@ -32,4 +32,11 @@ void WidgetMesh::Quad(const WidgetTexture& texture, Vector2 p0, Vector2 p1, Vect
     Triangle(texture, bl, tr, tl);
 }
 
+void WidgetMesh::ScaleUvs(const Run& run, float uScale, float vScale) {
+    for (int i = run.first; i < run.first + run.count; ++i) {
+        vertices_[static_cast<std::size_t>(i)].u *= uScale;
+        vertices_[static_cast<std::size_t>(i)].v *= vScale;
+    }
+}
+
 }  // namespace vekt

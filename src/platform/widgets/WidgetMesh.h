@@ -4,6 +4,7 @@
 
 #include "platform/core/Color.h"
 #include "platform/core/Vector2.h"
+#include "platform/render/FlatVertex.h"
 
 namespace vekt {
 
@@ -17,11 +18,7 @@ struct WidgetTexture {
 };
 
 /// One corner of a widget triangle, in drawable pixels (origin bottom left) with its texture place.
-struct WidgetVertex {
-    float x, y;
-    float u, v;
-    float r, g, b, a;
-};
+using WidgetVertex = FlatVertex;
 
 /// The triangles of every drawn widget of a frame, in drawing order, cut into runs that share a texture so
 /// that each run is one draw call. Built without GL, so layout and geometry work headless.
@@ -37,6 +34,9 @@ public:
     void Triangle(const WidgetTexture& texture, const WidgetVertex& a, const WidgetVertex& b, const WidgetVertex& c);
     /// An axis-aligned quad from corner p0 (bottom left) to p1 (top right); uv0 belongs to the top left corner.
     void Quad(const WidgetTexture& texture, Vector2 p0, Vector2 p1, Vector2 uv0, Vector2 uv1, const Color& color);
+
+    /// Scales the texture places of a run's corners, for a picture that fills only part of its texture.
+    void ScaleUvs(const Run& run, float uScale, float vScale);
 
     const std::vector<WidgetVertex>& Vertices() const { return vertices_; }
     const std::vector<Run>& Runs() const { return runs_; }

@@ -2,11 +2,11 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstddef>
-#include <cstdio>
 #include <memory>
+#include <vector>
 
-#include "platform/core/Log.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/FontLibrary.h"
@@ -17,32 +17,6 @@ namespace vekt {
 
 namespace {
 
-const char* const kVertex = R"(
-layout(location = 0) in vec2 aPosition;
-layout(location = 1) in vec2 aUv;
-layout(location = 2) in vec4 aColor;
-uniform vec2 uScreen;
-out vec2 vUv;
-out vec4 vColor;
-void main() {
-    vUv = aUv;
-    vColor = aColor;
-    gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
-}
-)";
-
-const char* const kFragment = R"(
-in vec2 vUv;
-in vec4 vColor;
-uniform sampler2D uTexture;
-uniform float uCoverage;
-out vec4 fragColor;
-void main() {
-    vec4 texel = texture(uTexture, vUv);
-    fragColor = uCoverage > 0.5 ? vec4(vColor.rgb, vColor.a * texel.r) : vColor * texel;
-}
-)";
-
 struct Attachment {
     RenderSystem* renderer = nullptr;
     std::weak_ptr<WidgetRenderer> widgets;
@@ -51,15 +25,13 @@ struct Attachment {
 Attachment g_attachment;
 int g_lastDrawCalls = 0;
 
-GLuint MakeTexture() {
-    GLuint id = 0;
-    glGenTextures(1, &id);
-    glBindTexture(GL_TEXTURE_2D, id);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    return id;
+// Coverage as white of that opacity, so that glyphs and pictures are drawn by one formula from one format.
+void ExpandCoverage(const unsigned char* coverage, int rows, std::vector<unsigned char>& rgba) {
+    rgba.resize(static_cast<std::size_t>(rows) * GlyphAtlas::kPageSize * 4);
+    for (std::size_t i = 0; i < static_cast<std::size_t>(rows) * GlyphAtlas::kPageSize; ++i) {
+        rgba[i * 4] = rgba[i * 4 + 1] = rgba[i * 4 + 2] = 255;
+        rgba[i * 4 + 3] = coverage[i];
+    }
 }
 
 }  // namespace
@@ -68,7 +40,8 @@ void WidgetRenderer::AttachTo(RenderSystem& renderer) {
     if (g_attachment.renderer == &renderer && !g_attachment.widgets.expired()) return;
     // The overlay owns the widget renderer, so both go when the render system does.
     auto widgets = std::make_shared<WidgetRenderer>();
-    renderer.AddOverlay([widgets](int width, int height) { widgets->Draw(width, height); });
+    renderer.AddOverlay(
+        [widgets, &renderer](int width, int height) { widgets->Draw(*renderer.Flat(), width, height); });
     g_attachment = Attachment{&renderer, widgets};
 }
 
@@ -76,98 +49,85 @@ int WidgetRenderer::LastDrawCalls() { return g_lastDrawCalls; }
 
 WidgetRenderer::~WidgetRenderer() {
     // Once the context is gone its objects went with it.
-    if (!created_ || !SDL_GL_GetCurrentContext()) return;
-    for (const AtlasPage& page : atlas_) glDeleteTextures(1, &page.texture);
-    for (const auto& [sprite, texture] : sprites_) glDeleteTextures(1, &texture);
-    glDeleteBuffers(1, &vbo_);
-    glDeleteVertexArrays(1, &vao_);
-}
-
-bool WidgetRenderer::Create() {
-    created_ = true;
-    if (!program_.Build("widgets", kVertex, kFragment, !epoxy_is_desktop_gl())) return false;
-    glGenVertexArrays(1, &vao_);
-    glGenBuffers(1, &vbo_);
-    glBindVertexArray(vao_);
-    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    const auto stride = static_cast<GLsizei>(sizeof(WidgetVertex));
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(WidgetVertex, x)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(WidgetVertex, u)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(WidgetVertex, r)));
-    glBindVertexArray(0);
-    return true;
+    if (!SDL_GL_GetCurrentContext()) return;
+    for (const AtlasPage& page : atlas_) glDeleteTextures(1, &page.texture.id);
+    for (const auto& [sprite, texture] : sprites_) glDeleteTextures(1, &texture.id);
 }
 
 GLuint WidgetRenderer::AtlasTexture(int page) {
     const GlyphAtlas& atlas = FontLibrary::Instance().Atlas();
-    while (static_cast<int>(atlas_.size()) <= page) atlas_.push_back(AtlasPage{MakeTexture(), 0});
+    while (static_cast<int>(atlas_.size()) <= page) {
+        atlas_.push_back(AtlasPage{FlatPass::MakeTexture(GlyphAtlas::kPageSize, GlyphAtlas::kPageSize)});
+    }
     AtlasPage& p = atlas_[static_cast<std::size_t>(page)];
-    glBindTexture(GL_TEXTURE_2D, p.texture);
     if (p.version != atlas.PageVersion(page)) {
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, GlyphAtlas::kPageSize, GlyphAtlas::kPageSize, 0, GL_RED,
-                     GL_UNSIGNED_BYTE, atlas.PagePixels(page));
+        // Only the rows that may have changed since the last copy: glyphs are packed downwards, shelf by shelf.
+        const int from = p.settledRows;
+        const int rows = atlas.PageRowsUsed(page) - from;
+        if (rows > 0) {
+            ExpandCoverage(atlas.PagePixels(page) + static_cast<std::size_t>(from) * GlyphAtlas::kPageSize, rows,
+                           expanded_);
+            glBindTexture(GL_TEXTURE_2D, p.texture.id);
+            glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, from, GlyphAtlas::kPageSize, rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                            expanded_.data());
+        }
         p.version = atlas.PageVersion(page);
+        p.settledRows = atlas.PageSettledRows(page);
     }
-    return p.texture;
+    return p.texture.id;
 }
 
-GLuint WidgetRenderer::SpriteTexture(const Sprite& sprite) {
-    if (auto it = sprites_.find(&sprite); it != sprites_.end()) {
-        glBindTexture(GL_TEXTURE_2D, it->second);
-        return it->second;
-    }
-    const GLuint id = MakeTexture();
+const FlatTexture& WidgetRenderer::SpriteTexture(const Sprite& sprite) {
+    if (auto it = sprites_.find(&sprite); it != sprites_.end()) return it->second;
+    const FlatTexture texture = FlatPass::MakeTexture(sprite.width, sprite.height);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, sprite.width, sprite.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 sprite.pixels.data());
-    sprites_[&sprite] = id;
-    return id;
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, sprite.width, sprite.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    sprite.pixels.data());
+    // The edge repeated once past the picture, so that filtering at its border reads what clamping would.
+    const auto row = static_cast<std::size_t>(sprite.width) * 4;
+    if (sprite.height < texture.height) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, sprite.height, sprite.width, 1, GL_RGBA, GL_UNSIGNED_BYTE,
+                        sprite.pixels.data() + row * static_cast<std::size_t>(sprite.height - 1));
+    }
+    if (sprite.width < texture.width) {
+        std::vector<unsigned char> column;
+        const int rows = std::min(sprite.height + 1, texture.height);
+        for (int y = 0; y < rows; ++y) {
+            const auto last = row * static_cast<std::size_t>(std::min(y, sprite.height - 1)) + row - 4;
+            column.insert(column.end(), sprite.pixels.begin() + static_cast<std::ptrdiff_t>(last),
+                          sprite.pixels.begin() + static_cast<std::ptrdiff_t>(last + 4));
+        }
+        glTexSubImage2D(GL_TEXTURE_2D, 0, sprite.width, 0, 1, rows, GL_RGBA, GL_UNSIGNED_BYTE, column.data());
+    }
+    return sprites_.emplace(&sprite, texture).first->second;
 }
 
-void WidgetRenderer::Draw(int width, int height) {
+void WidgetRenderer::Draw(FlatPass& flat, int width, int height) {
     g_lastDrawCalls = 0;
-    if (failed_ || width <= 0 || height <= 0) return;
-    if (!created_ && !Create()) {
-        failed_ = true;
-        Log::Error("vekt: the widget shaders do not build on this GL; widgets are not drawn\n");
-        return;
-    }
+    if (width <= 0 || height <= 0) return;
     // Code run since the frame began may have moved or resized widgets.
     Canvas::LayoutAll();
     mesh_.Clear();
     Canvas::ForEachDrawnGraphic([this](Graphic& g) { g.Build(mesh_); });
     if (mesh_.Vertices().empty()) return;
 
-    glViewport(0, 0, width, height);
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    program_.Use();
-    glUniform2f(program_.Uniform("uScreen"), static_cast<float>(width), static_cast<float>(height));
-    glUniform1i(program_.Uniform("uTexture"), 0);
-    const GLint coverage = program_.Uniform("uCoverage");
-    glActiveTexture(GL_TEXTURE0);
-    glBindVertexArray(vao_);
-    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh_.Vertices().size() * sizeof(WidgetVertex)),
-                 mesh_.Vertices().data(), GL_STREAM_DRAW);
+    // Textures first: a picture's share of its texture scales its corners before they are sent.
+    textures_.clear();
     for (const WidgetMesh::Run& run : mesh_.Runs()) {
         if (run.texture.sprite) {
-            SpriteTexture(*run.texture.sprite);
-            glUniform1f(coverage, 0.0f);
+            const FlatTexture& texture = SpriteTexture(*run.texture.sprite);
+            mesh_.ScaleUvs(run, texture.uScale, texture.vScale);
+            textures_.push_back(texture.id);
         } else {
-            AtlasTexture(run.texture.atlasPage);
-            glUniform1f(coverage, 1.0f);
+            textures_.push_back(AtlasTexture(run.texture.atlasPage));
         }
-        glDrawArrays(GL_TRIANGLES, run.first, run.count);
+    }
+    flat.Begin(width, height, mesh_.Vertices());
+    for (std::size_t i = 0; i < mesh_.Runs().size(); ++i) {
+        flat.Draw(textures_[i], mesh_.Runs()[i].first, mesh_.Runs()[i].count);
         ++g_lastDrawCalls;
     }
-    glBindVertexArray(0);
 }
 
 }  // namespace vekt

@@ -5,7 +5,7 @@
 #include <map>
 #include <vector>
 
-#include "platform/render/GlProgram.h"
+#include "platform/render/FlatPass.h"
 #include "platform/widgets/WidgetMesh.h"
 
 namespace vekt {
@@ -13,8 +13,9 @@ namespace vekt {
 class RenderSystem;
 class Sprite;
 
-/// Draws every canvas as an overlay of the renderer: one vertex stream a frame, one draw call per run of
-/// triangles that share a texture. GL objects are made on the first frame and live as long as the overlay.
+/// Draws every canvas as an overlay of the renderer, with its flat pass: one vertex stream a frame, one draw
+/// call per run of triangles that share a texture. Textures are made on the first frame that shows them and
+/// live as long as the overlay.
 class WidgetRenderer {
 public:
     /// Adds the widget overlay to the renderer once; again after a new renderer replaced it.
@@ -27,24 +28,21 @@ public:
     WidgetRenderer(const WidgetRenderer&) = delete;
     WidgetRenderer& operator=(const WidgetRenderer&) = delete;
 
-    void Draw(int width, int height);
+    void Draw(FlatPass& flat, int width, int height);
 
 private:
-    bool Create();
     GLuint AtlasTexture(int page);
-    GLuint SpriteTexture(const Sprite& sprite);
+    const FlatTexture& SpriteTexture(const Sprite& sprite);
 
-    bool created_ = false;
-    bool failed_ = false;
-    GlProgram program_;
-    GLuint vao_ = 0;
-    GLuint vbo_ = 0;
     struct AtlasPage {
-        GLuint texture = 0;
+        FlatTexture texture;
         unsigned long long version = 0;
+        int settledRows = 0;  ///< Rows copied that cannot change any more.
     };
     std::vector<AtlasPage> atlas_;
-    std::map<const Sprite*, GLuint> sprites_;
+    std::map<const Sprite*, FlatTexture> sprites_;
+    std::vector<unsigned char> expanded_;  ///< Atlas rows on their way to the GL.
+    std::vector<GLuint> textures_;         ///< Each run's texture this frame.
     WidgetMesh mesh_;
 };
 

@@ -2,6 +2,7 @@
 #include <epoxy/gl.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -196,6 +197,51 @@ TEST_F(RenderSceneTest, OverlaysDrawAfterTheSceneWithTheDrawableSize) {
     app.Frame();
     EXPECT_EQ(seenWidth, 0);
 }
+
+// A frame of sky alone is drawn by the flat pass, a frame with a surface by the 3D sky pass: the sky must be the
+// same either way, or the start-up screen would change when the first level comes. Each view in an application
+// of its own, whose first frame is the flat one.
+class FlatSkyTest : public RenderLab, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(FlatSkyTest, SkyAloneLooksAsTheSkyBehindTheScene) {
+    // The second time with a small cube in the right half of the view, to make the frame a 3D one.
+    const auto scene = [](const char* children) {
+        return std::string(R"({"objects":[{"name":"Camera","rotation":)") + GetParam() +
+               R"(,"components":[{"type":"Camera","fieldOfView":60,"background":[0.30,0.45,0.70,1],)"
+               R"("backgroundTop":[0.05,0.10,0.35,1]}],"children":[)" +
+               children + "]}]}";
+    };
+    Build(scene(""));
+    const Picture flat = Shot();
+    EXPECT_EQ(Renderer().LastFrameStats().drawCalls, 0);
+    app.Scenes().Clear();
+    Build(scene(R"({"name":"Cube","position":[3,0,10],"scale":[0.3,0.3,0.3],)"
+                R"("components":[{"type":"MeshRenderer","mesh":"cube"}]})"));
+    // The frame right after a scene is built may still show the camera that was main before it.
+    app.Frame();
+    const Picture threeD = Shot();
+    EXPECT_GT(Renderer().LastFrameStats().drawCalls, 1);
+
+    long long total = 0;
+    int worst = 0;
+    int compared = 0;
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth / 2; ++x) {
+            for (int c = 0; c < 3; ++c) {
+                const std::size_t i = (static_cast<std::size_t>(y) * kWidth + x) * 4 + c;
+                const int d = std::abs(flat.rgba[i] - threeD.rgba[i]);
+                total += d;
+                worst = std::max(worst, d);
+                ++compared;
+            }
+        }
+    }
+    EXPECT_LT(static_cast<double>(total) / compared, 0.3);
+    EXPECT_LE(worst, 2);
+}
+
+// Level, looking down with a roll, looking up.
+INSTANTIATE_TEST_SUITE_P(Views, FlatSkyTest, ::testing::Values("[0,0,0]", "[30,20,15]", "[-40,0,0]"));
 
 }  // namespace
 }  // namespace vekt
