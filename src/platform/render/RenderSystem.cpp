@@ -255,6 +255,9 @@ bool RenderSystem::SaveScreenshot(const std::filesystem::path& path) const {
         s.gpu->targets.Resize(DrawableWidth(), DrawableHeight());
         glBindFramebuffer(GL_FRAMEBUFFER, s.gpu->targets.Final());
         s.DrawFlat(s.gpu->targets.Width(), s.gpu->targets.Height());
+        // The software rasteriser's read-back does not always wait for this draw into a target it showed
+        // before; a screenshot can wait.
+        glFinish();
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
     }
     const int width = s.gpu->targets.Width();

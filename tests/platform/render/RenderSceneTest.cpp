@@ -222,22 +222,32 @@ TEST_P(FlatSkyTest, SkyAloneLooksAsTheSkyBehindTheScene) {
     const Picture threeD = Shot();
     EXPECT_GT(Renderer().LastFrameStats().drawCalls, 1);
 
-    long long total = 0;
-    int worst = 0;
-    int compared = 0;
-    for (int y = 0; y < kHeight; ++y) {
-        for (int x = 0; x < kWidth / 2; ++x) {
-            for (int c = 0; c < 3; ++c) {
-                const std::size_t i = (static_cast<std::size_t>(y) * kWidth + x) * 4 + c;
-                const int d = std::abs(flat.rgba[i] - threeD.rgba[i]);
-                total += d;
-                worst = std::max(worst, d);
-                ++compared;
+    // Compared over the columns left of `columns`.
+    const auto expectSame = [](const Picture& a, const Picture& b, int columns, const char* what) {
+        long long total = 0;
+        int worst = 0;
+        int compared = 0;
+        for (int y = 0; y < kHeight; ++y) {
+            for (int x = 0; x < columns; ++x) {
+                for (int c = 0; c < 3; ++c) {
+                    const std::size_t i = (static_cast<std::size_t>(y) * kWidth + x) * 4 + c;
+                    const int d = std::abs(a.rgba[i] - b.rgba[i]);
+                    total += d;
+                    worst = std::max(worst, d);
+                    ++compared;
+                }
             }
         }
-    }
-    EXPECT_LT(static_cast<double>(total) / compared, 0.3);
-    EXPECT_LE(worst, 2);
+        EXPECT_LT(static_cast<double>(total) / compared, 0.3) << what;
+        EXPECT_LE(worst, 2) << what;
+    };
+    expectSame(flat, threeD, kWidth / 2, "the flat sky beside the 3D one");
+
+    // Back to sky alone after a 3D frame, as a screenshot sees it: the cube is gone.
+    app.Scenes().Clear();
+    Build(scene(""));
+    app.Frame();
+    expectSame(flat, Shot(), kWidth, "sky alone again after a 3D frame");
 }
 
 // Level, looking down with a roll, looking up.
