@@ -47,7 +47,6 @@ private:
     GLint screen_ = -1;
     GLuint vao_ = 0;
     GLuint vbo_ = 0;
-    GLsizeiptr capacity_ = 0;
     FlatTexture white_;
 };
 
