@@ -90,6 +90,7 @@ struct RenderSystem::Impl {
     /// The last frame was the flat pass straight into the window, with this sky; not in the final target.
     bool drewFlat = false;
     std::vector<FlatVertex> sky;
+    bool flatWarmed = false;
 
     /// The flat pass: the sky, then the overlays, into the bound framebuffer.
     void DrawFlat(int width, int height) {
@@ -192,6 +193,17 @@ void RenderSystem::Render(float /*alpha: bodies are read already interpolated fr
     // What the first picture did without is built on the frames after it, a few milliseconds' worth a frame,
     // rather than all of it on the first frame that draws a surface.
     if (s.pictureShown) gpu.scene.BuildSurfacePrograms(kSurfaceBuildSeconds);
+    // The interface over a 3D frame goes into the final target, for which the software rasteriser generates the
+    // flat program's code again: a draw of nothing there, once the 3D programs are built, does it before a level.
+    if (gpu.scene.SurfacesBuilt() && !s.flatWarmed) {
+        s.flatWarmed = true;
+        gpu.targets.Resize(width, height);
+        glBindFramebuffer(GL_FRAMEBUFFER, gpu.targets.Final());
+        gpu.flat.Begin(width, height, std::vector<FlatVertex>(3, FlatVertex{}));
+        gpu.flat.Draw(gpu.flat.White(), 0, 3);
+        glBindVertexArray(0);
+        glDisable(GL_BLEND);
+    }
     const float aspect = static_cast<float>(width) / static_cast<float>(height);
 
     Camera* camera = Camera::Main();
