@@ -19,8 +19,9 @@ using Clock = std::chrono::steady_clock;
 double Since(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
 // What the player waits for: the application made as the game makes it (window and sound), the start-up scene
-// loaded and its first frame drawn and finished. The counters split it into the window (context and shaders),
-// the scene, and the frame; "next_ms" is the frame after the picture, which opens the sound device and the game
+// loaded and its first frame drawn and finished. The counters split it into the window (context and the one
+// program of the first picture), the scene, and the frame (most of it the software rasteriser generating that
+// program's code); "next_ms" is the frame after the picture, which opens the sound device and the game
 // controllers and builds the first of the 3D programs.
 void Render_FirstFrame_StartUp(benchmark::State& state) {
     double window = 0, scene = 0, frame = 0, next = 0;
