@@ -260,7 +260,7 @@ void RenderSystem::Render(float /*alpha: bodies are read already interpolated fr
 
 bool RenderSystem::SaveScreenshot(const std::filesystem::path& path) const {
     Impl& s = *impl_;
-    if (!s.window || !s.pictureShown) return false;
+    if (!s.window || !s.pictureShown || DrawableWidth() <= 0 || DrawableHeight() <= 0) return false;
     // A flat frame went into the window, whose pixels are gone once it is shown: it is drawn again, the same,
     // into the final target.
     if (s.drewFlat) {
