@@ -20,12 +20,13 @@
 
 namespace {
 
-/// Whether a window can be opened here: SDL finds a video driver of a real display.
-bool HasDisplay() {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+/// Whether a window can be opened here: SDL finds a video driver of a real display. Video stays started when it
+/// does, since finding the display again for the window would cost the player as long once more.
+bool StartDisplay() {
+    if (!vekt::RenderSystem::StartVideo()) return false;
     const char* driver = SDL_GetCurrentVideoDriver();
     const bool real = driver && std::string(driver) != "offscreen" && std::string(driver) != "dummy";
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (!real) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return real;
 }
 
@@ -43,19 +44,7 @@ int RunAutoplay(char** argv, const std::vector<std::string>& forwarded) {
     return 1;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    const auto command = vekt::CommandLine::Parse({argv + 1, argv + argc});
-    if (const auto status = command.Answer(std::cin, std::cout, std::cerr)) return *status;
-    command.ApplyToThisRun();
-    vekt::CrashHandler::Install(vekt::UserDataFolder() / "crash.log");
-    // Before SDL starts, which would otherwise take both signals for itself.
-    vekt::QuitSignals::Install();
-    if (!HasDisplay()) {
-        std::printf("Vekt: no display here, so the game plays itself headless (vekt-autoplay).\n");
-        return RunAutoplay(argv, command.HeadlessArguments());
-    }
+int PlayInWindow(const vekt::CommandLine& command) {
     vekt::ApplicationOptions options;
     options.headless = false;
     options.openWindow = true;
@@ -73,3 +62,22 @@ int main(int argc, char** argv) {
     if (command.fullscreen && app.Renderer()) app.Renderer()->SetFullscreen(true);
     return app.Run();
 }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const auto command = vekt::CommandLine::Parse({argv + 1, argv + argc});
+    if (const auto status = command.Answer(std::cin, std::cout, std::cerr)) return *status;
+    command.ApplyToThisRun();
+    vekt::CrashHandler::Install(vekt::UserDataFolder() / "crash.log");
+    // Before SDL starts, which would otherwise take both signals for itself.
+    vekt::QuitSignals::Install();
+    if (!StartDisplay()) {
+        std::printf("Vekt: no display here, so the game plays itself headless (vekt-autoplay).\n");
+        return RunAutoplay(argv, command.HeadlessArguments());
+    }
+    const int status = PlayInWindow(command);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return status;
+}
+

@@ -62,7 +62,7 @@ void Application::OpenWindow() {
     RenderSystem::SetCurrent(renderer_.get());
     WindowRect place{0, 0, options_.windowWidth, options_.windowHeight};
     // Only a played game fits and remembers its window; tests and tools ask for exact sizes.
-    const bool placed = !options_.headless && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    const bool placed = !options_.headless && RenderSystem::StartVideo();
     if (placed) {
         videoHeld_ = true;
         place = WindowPlacement::Opening(PreferenceStore::Current(), place.width, place.height);

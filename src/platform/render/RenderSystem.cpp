@@ -131,11 +131,15 @@ RenderSystem::~RenderSystem() {
 RenderSystem* RenderSystem::Current() { return g_current; }
 void RenderSystem::SetCurrent(RenderSystem* system) { g_current = system; }
 
+bool RenderSystem::StartVideo() {
+    SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
+    return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+}
+
 bool RenderSystem::OpenWindow(const std::string& title, int width, int height) {
     Impl& s = *impl_;
     if (s.window) return true;
-    SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    if (!StartVideo()) {
         Log::Error("vekt: no display: %s\n", SDL_GetError());
         return false;
     }

@@ -37,6 +37,9 @@ public:
     static void SetCurrent(RenderSystem* system);
 
     /// Opens the window; false (with one line on stderr) when there is no display.
+    /// Starts SDL's video with the settings it reads only at start; each call is undone by one
+    /// SDL_QuitSubSystem(SDL_INIT_VIDEO).
+    static bool StartVideo();
     bool OpenWindow(const std::string& title, int width, int height);
     bool HasWindow() const;
     /// Takes the window's own events: the keys bound to full screen and to a screenshot (KeyBindings); answers
