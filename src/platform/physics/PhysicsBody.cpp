@@ -76,10 +76,9 @@ void PhysicsBody::Build(const std::vector<Part>& newParts, const btTransform& po
     object_.reset();
     compound_.reset();
     shapes_.clear();
-    surfaces_.assign(parts.size(), SurfaceValues{});
-    for (std::size_t i = 0; i < parts.size(); ++i) {
-        shapes_.push_back(MakeShape(parts[i]));
-        shapes_.back()->setUserPointer(&surfaces_[i]);
+    for (const Part& part : parts) {
+        shapes_.push_back(MakeShape(part));
+        shapes_.back()->setUserPointer(this);
     }
     btCollisionShape* shape = nullptr;
     if (parts.size() == 1 && IsOrigin(parts[0])) {
@@ -141,9 +140,10 @@ void PhysicsBody::ApplyMass(float mass) {
 }
 
 void PhysicsBody::RefreshSurfaces() {
-    for (std::size_t i = 0; i < entries.size() && i < surfaces_.size(); ++i) {
+    for (std::size_t i = 0; i < entries.size() && i < shapes_.size(); ++i) {
         const auto& material = entries[i]->collider->material;
-        surfaces_[i] = material ? SurfaceValues{material->friction, material->bounciness} : SurfaceValues{};
+        const SurfaceValues surface = material ? SurfaceValues{material->friction, material->bounciness} : SurfaceValues{};
+        if (SurfaceValues::Of(*shapes_[i]) != surface) surface.WriteTo(*shapes_[i]);
     }
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <bit>
 #include <memory>
 #include <vector>
 
+#include <BulletCollision/CollisionShapes/btCollisionShape.h>
 #include <LinearMath/btTransform.h>
 
 #include "platform/core/Quaternion.h"
@@ -10,7 +12,6 @@
 #include "platform/physics/Collider.h"
 
 class btCollisionObject;
-class btCollisionShape;
 class btCompoundShape;
 class btRigidBody;
 
@@ -31,10 +32,20 @@ struct ColliderEntry {
     Vector3 center{};
 };
 
-/// Surface values a Bullet shape carries for the contact callback.
+/// Surface values a Bullet shape carries for the contact callback, in its two user indices: the narrow phase has
+/// just read the shape, so the callback finds them at hand.
 struct SurfaceValues {
     float friction = 0.6f;
     float bounciness = 0.0f;
+
+    static SurfaceValues Of(const btCollisionShape& shape) {
+        return {std::bit_cast<float>(shape.getUserIndex()), std::bit_cast<float>(shape.getUserIndex2())};
+    }
+    void WriteTo(btCollisionShape& shape) const {
+        shape.setUserIndex(std::bit_cast<int>(friction));
+        shape.setUserIndex2(std::bit_cast<int>(bounciness));
+    }
+    bool operator==(const SurfaceValues&) const = default;
 };
 
 /// One object in the Bullet world: a body made of the colliders of one Rigidbody, a single collider that
@@ -90,7 +101,7 @@ public:
     void MeasureParts(std::vector<Part>& out) const;
     /// Makes the Bullet object for the parts at the given pose; the world takes the old one out first.
     void Build(const std::vector<Part>& newParts, const btTransform& pose);
-    /// Copies the colliders' materials into the shapes.
+    /// Copies the colliders' materials into the shapes; the shapes' user pointer is their body.
     void RefreshSurfaces();
     /// The collider behind a contact's child index.
     Collider* ColliderAt(int childIndex) const;
@@ -109,7 +120,6 @@ private:
     std::unique_ptr<btCollisionObject> object_;
     std::unique_ptr<btCompoundShape> compound_;
     std::vector<std::unique_ptr<btCollisionShape>> shapes_;
-    std::vector<SurfaceValues> surfaces_;
     Collider* firstCollider_ = nullptr;  ///< Read for every contact that begins; the entries are a miss away.
 };
 

@@ -39,13 +39,13 @@ constexpr float kMinMass = 1e-4f;
 // Runs inside Bullet's narrow phase: it only mixes numbers, no game code.
 bool CombineSurfaces(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int,
                      const btCollisionObjectWrapper* b, int, int) {
-    static const SurfaceValues none{};
-    const auto* sa = static_cast<const SurfaceValues*>(a->getCollisionShape()->getUserPointer());
-    const auto* sb = static_cast<const SurfaceValues*>(b->getCollisionShape()->getUserPointer());
-    if (!sa) sa = &none;
-    if (!sb) sb = &none;
-    point.m_combinedFriction = 0.5f * (sa->friction + sb->friction);
-    point.m_combinedRestitution = 0.5f * (sa->bounciness + sb->bounciness);
+    const btCollisionShape& shapeA = *a->getCollisionShape();
+    const btCollisionShape& shapeB = *b->getCollisionShape();
+    // Shapes of the game's bodies have their body as user pointer and carry a surface.
+    const SurfaceValues sa = shapeA.getUserPointer() ? SurfaceValues::Of(shapeA) : SurfaceValues{};
+    const SurfaceValues sb = shapeB.getUserPointer() ? SurfaceValues::Of(shapeB) : SurfaceValues{};
+    point.m_combinedFriction = 0.5f * (sa.friction + sb.friction);
+    point.m_combinedRestitution = 0.5f * (sa.bounciness + sb.bounciness);
     point.m_combinedRollingFriction = kPhysicsSettings.rollingFriction;
     point.m_combinedSpinningFriction = kPhysicsSettings.rollingFriction;
     return true;
