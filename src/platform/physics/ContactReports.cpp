@@ -104,28 +104,26 @@ void ContactReports::Carry(const btPersistentManifold& manifold) {
 }
 
 void ContactReports::Report(const PhysicsBody& a, const PhysicsBody& b, const btPersistentManifold& manifold) {
+    if (a.entries.empty() || b.entries.empty()) return;
     const btManifoldPoint& first = manifold.getContactPoint(0);
-    Collider* colliderA = a.ColliderAt(first.m_index0);
-    Collider* colliderB = b.ColliderAt(first.m_index1);
-    if (!colliderA || !colliderB) return;
-    Begun& r = begun_.emplace_back();
     if (a.kind == Kind::Trigger || b.kind == Kind::Trigger) {
         const bool aIsTrigger = a.kind == Kind::Trigger;
         // A trigger carried by a body does not report that body.
         const Rigidbody* carrier = (aIsTrigger ? a : b).entries.front()->owner;
-        if (a.kind == b.kind || (carrier && carrier == (aIsTrigger ? b : a).rigidbody)) {
-            begun_.pop_back();
-            return;
-        }
+        if (a.kind == b.kind || (carrier && carrier == (aIsTrigger ? b : a).rigidbody)) return;
+        Begun& r = begun_.emplace_back();
         r.trigger = true;
-        r.colliderA = aIsTrigger ? colliderA : colliderB;
-        r.colliderB = aIsTrigger ? colliderB : colliderA;
+        r.bodyA = aIsTrigger ? &a : &b;
+        r.bodyB = aIsTrigger ? &b : &a;
+        r.childA = aIsTrigger ? first.m_index0 : first.m_index1;
+        r.childB = aIsTrigger ? first.m_index1 : first.m_index0;
         return;
     }
-    r.colliderA = colliderA;
-    r.colliderB = colliderB;
-    r.objectA = a.object;
-    r.objectB = b.object;
+    Begun& r = begun_.emplace_back();
+    r.bodyA = &a;
+    r.bodyB = &b;
+    r.childA = first.m_index0;
+    r.childB = first.m_index1;
     r.firstContact = contacts_.size();
     r.contactCount = static_cast<std::size_t>(manifold.getNumContacts());
     for (int p = 0; p < manifold.getNumContacts(); ++p) {
@@ -137,50 +135,73 @@ void ContactReports::Report(const PhysicsBody& a, const PhysicsBody& b, const bt
     r.velocityBRelativeToA = FromBt(VelocityAt(b, at) - VelocityAt(a, at));
 }
 
-template <class F>
-void ContactReports::CallComponents(GameObject& object, F&& call) {
-    // Held by handle: a receiver may remove the others, or its own object.
+Collider* ContactReports::Standing(const PhysicsBody& body, Collider* collider) const {
+    // Removals wait for the end of the frame; one made at once leaves its body's entries before it goes.
+    if (!collider || Object::RemovedCount() == removalsBeforeDelivery_) return collider;
+    for (const ColliderEntry* entry : body.entries) {
+        if (entry->collider == collider) return collider;
+    }
+    return nullptr;
+}
+
+template <class Stands, class F>
+void ContactReports::CallComponents(GameObject& object, Stands&& stands, F&& call) {
+    // A receiver may add components, or remove others or its own object: what is removed at once is not called.
     receivers_.clear();
-    for (const auto& c : object.components()) receivers_.emplace_back(c.get());
-    for (const auto& ref : receivers_) {
-        if (Component* c = ref.Get(); c && c->IsActiveAndEnabled()) call(*c);
+    for (const auto& c : object.components()) receivers_.push_back(c.get());
+    for (Component* c : receivers_) {
+        if (Object::RemovedCount() != removalsBeforeDelivery_) {
+            if (!stands()) return;
+            const auto& now = object.components();
+            if (std::none_of(now.begin(), now.end(), [&](const auto& held) { return held.get() == c; })) continue;
+        }
+        if (c->IsActiveAndEnabled()) call(*c);
     }
 }
 
 void ContactReports::DeliverCollision(const Begun& begun, bool toA) {
-    GameObject* body = (toA ? begun.objectA : begun.objectB).Get();
-    const Collider* own = (toA ? begun.colliderA : begun.colliderB).Get();
+    const PhysicsBody& self = toA ? *begun.bodyA : *begun.bodyB;
+    const PhysicsBody& other = toA ? *begun.bodyB : *begun.bodyA;
+    GameObject* body = self.object;
+    Collider* own = Standing(self, toA ? begun.colliderA : begun.colliderB);
     GameObject* part = own && &own->gameObject() != body ? &own->gameObject() : nullptr;
     if (!body && !part) return;
     Collision& c = collision_;
     c.relativeVelocity = toA ? begun.velocityBRelativeToA : -begun.velocityBRelativeToA;
-    c.collider = toA ? begun.colliderB : begun.colliderA;
-    c.gameObject = toA ? begun.objectB : begun.objectA;
+    c.collider = Standing(other, toA ? begun.colliderB : begun.colliderA);
+    c.gameObject = other.object;
     const auto from = deliveringContacts_.begin() + static_cast<std::ptrdiff_t>(begun.firstContact);
     c.contacts.assign(from, from + static_cast<std::ptrdiff_t>(begun.contactCount));
     // Bullet's normal points from B towards A.
     if (!toA) {
         for (ContactPoint& p : c.contacts) p.normal = -p.normal;
     }
-    for (GameObject* receiver : {body, part}) {
-        if (receiver) CallComponents(*receiver, [&](Component& component) { component.OnCollisionEnter(c); });
-    }
+    const auto enter = [&](Component& component) { component.OnCollisionEnter(c); };
+    if (body) CallComponents(*body, [&] { return self.object == body; }, enter);
+    if (part) CallComponents(*part, [&] { return Standing(self, own) != nullptr; }, enter);
 }
 
 void ContactReports::Deliver() {
     delivering_.swap(begun_);
     deliveringContacts_.swap(contacts_);
+    for (Begun& r : delivering_) {
+        r.colliderA = r.bodyA->ColliderAt(r.childA);
+        r.colliderB = r.bodyB->ColliderAt(r.childB);
+    }
+    removalsBeforeDelivery_ = Object::RemovedCount();
     for (const Begun& r : delivering_) {
         if (!r.trigger) {
             DeliverCollision(r, true);
             DeliverCollision(r, false);
             continue;
         }
-        GameObject* receiver = r.colliderA ? &r.colliderA->gameObject() : nullptr;
-        if (!receiver || !r.colliderB) continue;
-        CallComponents(*receiver, [&](Component& c) {
-            if (Collider* other = r.colliderB.Get()) c.OnTriggerEnter(*other);
-        });
+        Collider* trigger = Standing(*r.bodyA, r.colliderA);
+        if (!trigger || !Standing(*r.bodyB, r.colliderB)) continue;
+        CallComponents(
+            trigger->gameObject(), [&] { return Standing(*r.bodyA, r.colliderA) != nullptr; },
+            [&](Component& c) {
+                if (Collider* other = Standing(*r.bodyB, r.colliderB)) c.OnTriggerEnter(*other);
+            });
     }
     delivering_.clear();
     deliveringContacts_.clear();

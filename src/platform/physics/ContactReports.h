@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -29,20 +30,27 @@ public:
 private:
     using PairKey = std::pair<int, int>;  ///< Body ids, smaller first.
 
-    /// A pair of bodies that began to touch, or a body that entered a trigger volume.
+    /// A pair of bodies that began to touch, or a body that entered a trigger volume. The world keeps its bodies
+    /// through the delivery, and what is removed leaves them: the colliders and objects are read from the bodies.
     struct Begun {
         bool trigger = false;
-        Ref<Collider> colliderA, colliderB;  ///< Trigger reports: A is the trigger's collider.
-        Ref<GameObject> objectA, objectB;    ///< The bodies' objects (a rigidbody's object for a compound).
+        const PhysicsBody* bodyA = nullptr;  ///< Trigger reports: A is the trigger.
+        const PhysicsBody* bodyB = nullptr;
+        int childA = 0, childB = 0;  ///< The touching parts of compounds.
+        Collider* colliderA = nullptr;  ///< Looked up as the delivery begins.
+        Collider* colliderB = nullptr;
         Vector3 velocityBRelativeToA{};
         std::size_t firstContact = 0;  ///< Into the contact list; normals point from B towards A.
         std::size_t contactCount = 0;
     };
 
     void Report(const PhysicsBody& a, const PhysicsBody& b, const btPersistentManifold& manifold);
+    /// The collider, unless it has been removed since the delivery began.
+    Collider* Standing(const PhysicsBody& body, Collider* collider) const;
     void DeliverCollision(const Begun& begun, bool toA);
-    template <class F>
-    void CallComponents(GameObject& object, F&& call);
+    /// Calls each component of the object for as long as stands() answers that the object does.
+    template <class Stands, class F>
+    void CallComponents(GameObject& object, Stands&& stands, F&& call);
 
     std::vector<PairKey> touching_;  ///< Pairs with a compound touching after the last step, sorted.
     std::vector<PairKey> carried_;   ///< Pairs of single shapes whose touching contact went since, sorted to gather.
@@ -50,7 +58,8 @@ private:
     std::vector<PairKey> begunNow_;  ///< Pairs that began in the gathering under way.
     std::vector<Begun> begun_, delivering_;
     std::vector<ContactPoint> contacts_, deliveringContacts_;
-    std::vector<Ref<Component>> receivers_;
+    std::vector<Component*> receivers_;
+    std::uint64_t removalsBeforeDelivery_ = 0;  ///< Object::RemovedCount() as the delivery began.
     Collision collision_;
 };
 
