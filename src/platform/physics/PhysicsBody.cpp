@@ -29,6 +29,17 @@ std::unique_ptr<btCollisionShape> MakeShape(const PhysicsBody::Part& part) {
     return box;
 }
 
+float SmallestExtentOf(const std::vector<PhysicsBody::Part>& parts) {
+    float smallest = 0.0f;
+    for (const PhysicsBody::Part& part : parts) {
+        const float e = part.kind == ColliderShape::Kind::Sphere
+                            ? part.dims.x
+                            : std::min(part.dims.x, std::min(part.dims.y, part.dims.z));
+        if (smallest == 0.0f || e < smallest) smallest = e;
+    }
+    return std::max(smallest, kMinDimension);
+}
+
 bool IsOrigin(const PhysicsBody::Part& part) {
     const float eps = 1e-6f;
     return part.position.SqrMagnitude() < eps * eps && std::fabs(part.rotation.x) < eps &&
@@ -73,6 +84,7 @@ void PhysicsBody::MeasureParts(std::vector<Part>& out) const {
 
 void PhysicsBody::Build(const std::vector<Part>& newParts, const btTransform& pose) {
     parts = newParts;
+    smallestExtent_ = SmallestExtentOf(parts);
     object_.reset();
     compound_.reset();
     shapes_.clear();
@@ -155,16 +167,5 @@ Collider* PhysicsBody::ColliderAt(int childIndex) const {
 void PhysicsBody::EntriesChanged() { firstCollider_ = entries.empty() ? nullptr : entries.front()->collider; }
 
 btRigidBody* PhysicsBody::Rigid() const { return btRigidBody::upcast(object_.get()); }
-
-float PhysicsBody::SmallestExtent() const {
-    float smallest = 0.0f;
-    for (const Part& part : parts) {
-        const float e = part.kind == ColliderShape::Kind::Sphere
-                            ? part.dims.x
-                            : std::min(part.dims.x, std::min(part.dims.y, part.dims.z));
-        if (smallest == 0.0f || e < smallest) smallest = e;
-    }
-    return std::max(smallest, kMinDimension);
-}
 
 }  // namespace vekt

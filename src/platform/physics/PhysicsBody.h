@@ -18,6 +18,7 @@ class btRigidBody;
 namespace vekt {
 
 class GameObject;
+class PhysicsBody;
 class Rigidbody;
 
 /// What the world keeps of one registered collider between steps.
@@ -28,6 +29,7 @@ struct ColliderEntry {
     bool trigger = false;
     bool moved = true;
     Rigidbody* owner = nullptr;  ///< The nearest Rigidbody at or above it at the last regrouping.
+    PhysicsBody* body = nullptr;  ///< The body it was made part of at the last regrouping.
     ColliderShape shape;  ///< Settings seen last, to notice changes made from code.
     Vector3 center{};
 };
@@ -112,7 +114,7 @@ public:
     /// Null for a trigger volume.
     btRigidBody* Rigid() const;
     /// Smallest half size of any part, for continuous collision detection.
-    float SmallestExtent() const;
+    float SmallestExtent() const { return smallestExtent_; }
     /// Sets the mass of a dynamic body, with the inertia of its shape.
     void ApplyMass(float mass);
 
@@ -121,6 +123,7 @@ private:
     std::unique_ptr<btCompoundShape> compound_;
     std::vector<std::unique_ptr<btCollisionShape>> shapes_;
     Collider* firstCollider_ = nullptr;  ///< Read for every contact that begins; the entries are a miss away.
+    float smallestExtent_ = 0.0f;  ///< Of the parts, worked out as they are made: each step asks while a surface moves.
 };
 
 }  // namespace vekt

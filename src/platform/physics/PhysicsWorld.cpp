@@ -67,6 +67,7 @@ struct PhysicsWorld::Impl {
     std::vector<std::unique_ptr<PhysicsBody>> bodies;  ///< In creation order, which fixes the order of all work.
     std::unordered_map<const void*, PhysicsBody*> bodyOf;
     std::unordered_map<const GameObject*, const PhysicsBody*> dynamicRoots;
+    std::vector<PhysicsBody*> surfaces;  ///< The bodies that are not dynamic, in creation order.
     ContactReports reports;
     std::vector<PhysicsBody::Part> measuredParts;  ///< Room for measuring a moved body, kept between steps.
     bool topologyDirty = true;
@@ -120,9 +121,13 @@ void PhysicsWorld::Impl::Poll() {
         const unsigned long long stamp = c.transform().ChangeStamp();
         if (stamp != entry->seenStamp) {
             entry->seenStamp = stamp;
-            entry->moved = true;
-            // A new stamp may also mean a new parent, and with it another body.
-            if (!topologyDirty && NearestRigidbody(object) != entry->owner) topologyDirty = true;
+            // The pose a step wrote to a dynamic body's object is no move; the body's stamp tells it.
+            const PhysicsBody* body = entry->body;
+            if (!body || body->kind != Kind::Dynamic || stamp != body->rootStamp) {
+                entry->moved = true;
+                // A new stamp may also mean a new parent, and with it another body.
+                if (!topologyDirty && NearestRigidbody(object) != entry->owner) topologyDirty = true;
+            }
         }
         const ColliderShape shape = c.Shape();
         if (shape.kind != entry->shape.kind || shape.extents != entry->shape.extents || c.center != entry->center) {
@@ -178,6 +183,8 @@ void PhysicsWorld::Impl::Regroup() {
     });
 
     dynamicRoots.clear();
+    surfaces.clear();
+    for (auto& entry : colliders) entry->body = nullptr;
     for (Wanted& w : wanted) {
         PhysicsBody*& body = bodyOf[w.key];
         if (!body) {
@@ -191,7 +198,11 @@ void PhysicsWorld::Impl::Regroup() {
             body->EntriesChanged();
             for (ColliderEntry* e : body->entries) e->moved = true;
         }
+        for (ColliderEntry* e : body->entries) e->body = body;
         if (body->kind == Kind::Dynamic) dynamicRoots[body->object] = body;
+    }
+    for (auto& body : bodies) {
+        if (body->kind != Kind::Dynamic) surfaces.push_back(body.get());
     }
     topologyDirty = false;
 }
@@ -395,8 +406,7 @@ void PhysicsWorld::Impl::Step(const Vector3& gravity) {
     for (auto& body : bodies) SyncBody(*body, gravity);
     float largestMotion = 0.0f;
     bool stillWorld = bodiesAdded == addedBefore;
-    for (auto& body : bodies) {
-        if (body->kind == Kind::Dynamic) continue;
+    for (PhysicsBody* body : surfaces) {
         largestMotion = std::max(largestMotion, PlanMotion(*body));
         stillWorld = stillWorld && !body->stepMoves;
     }
@@ -404,13 +414,11 @@ void PhysicsWorld::Impl::Step(const Vector3& gravity) {
     for (int s = 1; s <= substeps; ++s) {
         const btScalar f = static_cast<btScalar>(s) / static_cast<btScalar>(substeps);
         for (auto& body : bodies) {
-            if (body->kind == Kind::Dynamic) {
-                if (s > 1 && body->inWorld) {
-                    body->linearBeforeStep = body->Rigid()->getLinearVelocity();
-                    body->angularBeforeStep = body->Rigid()->getAngularVelocity();
-                }
-                continue;
-            }
+            if (s == 1 || body->kind != Kind::Dynamic || !body->inWorld) continue;
+            body->linearBeforeStep = body->Rigid()->getLinearVelocity();
+            body->angularBeforeStep = body->Rigid()->getAngularVelocity();
+        }
+        for (PhysicsBody* body : surfaces) {
             if (!body->stepMoves) continue;
             btTransform pose = body->stepTo;
             if (s < substeps) {
@@ -429,8 +437,8 @@ void PhysicsWorld::Impl::Step(const Vector3& gravity) {
     // Bullet counts a moved body without mass as static and never puts it to sleep, and an awake one wakes
     // everything touching it each step: nothing resting on a still wall could sleep. After a step without
     // motion its velocity is zero; moving it again wakes it, and it then wakes what touches it.
-    for (auto& body : bodies) {
-        if (body->kind == Kind::Dynamic || body->kind == Kind::Trigger || body->stepMoves || !body->inWorld) continue;
+    for (PhysicsBody* body : surfaces) {
+        if (body->kind == Kind::Trigger || body->stepMoves || !body->inWorld) continue;
         if (body->CollisionObject()->isActive()) body->CollisionObject()->setActivationState(ISLAND_SLEEPING);
     }
     ++steps;
@@ -467,7 +475,6 @@ void PhysicsWorld::Impl::WriteBack() {
         t.SetPosition(position);
         t.SetRotation(rotation);
         body->rootStamp = t.ChangeStamp();
-        for (ColliderEntry* e : body->entries) e->seenStamp = e->collider->transform().ChangeStamp();
     }
 }
 
