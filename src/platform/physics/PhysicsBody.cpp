@@ -91,7 +91,9 @@ void PhysicsBody::Build(const std::vector<Part>& newParts, const btTransform& po
     for (const Part& part : parts) {
         shapes_.push_back(MakeShape(part));
         shapes_.back()->setUserPointer(this);
+        SurfaceValues{}.WriteTo(*shapes_.back());
     }
+    firstSurface_ = {};
     btCollisionShape* shape = nullptr;
     if (parts.size() == 1 && IsOrigin(parts[0])) {
         shape = shapes_[0].get();
@@ -155,7 +157,13 @@ void PhysicsBody::RefreshSurfaces() {
     for (std::size_t i = 0; i < entries.size() && i < shapes_.size(); ++i) {
         const auto& material = entries[i]->collider->material;
         const SurfaceValues surface = material ? SurfaceValues{material->friction, material->bounciness} : SurfaceValues{};
-        if (SurfaceValues::Of(*shapes_[i]) != surface) surface.WriteTo(*shapes_[i]);
+        if (i == 0) {
+            if (surface == firstSurface_) continue;
+            firstSurface_ = surface;
+        } else if (SurfaceValues::Of(*shapes_[i]) == surface) {
+            continue;
+        }
+        surface.WriteTo(*shapes_[i]);
     }
 }
 

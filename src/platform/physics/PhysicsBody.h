@@ -124,6 +124,7 @@ private:
     std::vector<std::unique_ptr<btCollisionShape>> shapes_;
     Collider* firstCollider_ = nullptr;  ///< Read for every contact that begins; the entries are a miss away.
     float smallestExtent_ = 0.0f;  ///< Of the parts, worked out as they are made: each step asks while a surface moves.
+    SurfaceValues firstSurface_;  ///< What the first shape carries: read each step, where the shape is a miss away.
 };
 
 }  // namespace vekt
