@@ -31,10 +31,16 @@ btVector3 VelocityAt(const PhysicsBody& body, const btVector3& point) {
     return linear + angular.cross(point - rigid->getCenterOfMassPosition());
 }
 
-// A contact between two single shapes is one manifold, which carries the pair's state in a field Bullet leaves
-// to its users (zero in every new manifold): the touching pairs need no search. Pairs with a compound, which meet
-// through a manifold per child, are kept in a sorted list.
-constexpr int kTouching = 1;
+// A contact between two single shapes is one manifold, which carries the pair once it touches in the two fields
+// Bullet leaves to its users (zero in every new manifold): the touching pairs need no search, and a manifold let go
+// names its pair without a visit to its bodies. Pairs with a compound, which meet through a manifold per child, are
+// kept in a sorted list.
+void MarkTouching(btPersistentManifold& manifold, const std::pair<int, int>& key) {
+    manifold.m_companionIdA = key.first;
+    manifold.m_companionIdB = key.second;
+}
+
+bool IsTouching(const btPersistentManifold& manifold) { return manifold.m_companionIdA != 0; }
 
 bool IsCompound(const btCollisionObject* body) { return body->getUserIndex2() != 0; }
 
@@ -61,7 +67,7 @@ void ContactReports::Gather(btCollisionDispatcher& dispatcher) {
             manifold.m_companionIdA = 0;
             continue;
         }
-        if (manifold.m_companionIdA == kTouching) continue;
+        if (IsTouching(manifold)) continue;
         const btCollisionObject* bodyA = manifold.getBody0();
         const btCollisionObject* bodyB = manifold.getBody1();
         const int idA = bodyA->getUserIndex();
@@ -72,7 +78,7 @@ void ContactReports::Gather(btCollisionDispatcher& dispatcher) {
         if (std::binary_search(touching_.begin(), touching_.end(), key) ||
             std::binary_search(carried_.begin(), carried_.end(), key)) {
             if (single) {
-                manifold.m_companionIdA = kTouching;
+                MarkTouching(manifold, key);
             } else {
                 now_.push_back(key);
             }
@@ -84,7 +90,7 @@ void ContactReports::Gather(btCollisionDispatcher& dispatcher) {
         for (int p = 0; p < points && !close; ++p) close = manifold.getContactPoint(p).getDistance() < kTouchDistance;
         if (!close) continue;
         if (single) {
-            manifold.m_companionIdA = kTouching;
+            MarkTouching(manifold, key);
         } else {
             now_.push_back(key);
             begunNow_.push_back(key);
@@ -99,8 +105,7 @@ void ContactReports::Gather(btCollisionDispatcher& dispatcher) {
 }
 
 void ContactReports::Carry(const btPersistentManifold& manifold) {
-    if (manifold.m_companionIdA != kTouching) return;
-    carried_.push_back(std::minmax(manifold.getBody0()->getUserIndex(), manifold.getBody1()->getUserIndex()));
+    if (IsTouching(manifold)) carried_.emplace_back(manifold.m_companionIdA, manifold.m_companionIdB);
 }
 
 void ContactReports::Report(const PhysicsBody& a, const PhysicsBody& b, const btPersistentManifold& manifold) {
