@@ -85,6 +85,7 @@ void PhysicsBody::MeasureParts(std::vector<Part>& out) const {
 void PhysicsBody::Build(const std::vector<Part>& newParts, const btTransform& pose) {
     parts = newParts;
     smallestExtent_ = SmallestExtentOf(parts);
+    rigid_ = nullptr;
     object_.reset();
     compound_.reset();
     shapes_.clear();
@@ -127,6 +128,7 @@ void PhysicsBody::Build(const std::vector<Part>& newParts, const btTransform& po
         gravityApplied = false;
         appliedDrag = appliedAngularDrag = -1.0f;
     }
+    rigid_ = btRigidBody::upcast(object_.get());
     object_->setWorldTransform(pose);
     object_->setInterpolationWorldTransform(pose);
     object_->setUserPointer(this);
@@ -173,7 +175,5 @@ Collider* PhysicsBody::ColliderAt(int childIndex) const {
 }
 
 void PhysicsBody::EntriesChanged() { firstCollider_ = entries.empty() ? nullptr : entries.front()->collider; }
-
-btRigidBody* PhysicsBody::Rigid() const { return btRigidBody::upcast(object_.get()); }
 
 }  // namespace vekt

@@ -52,7 +52,9 @@ struct SurfaceValues {
 
 /// One object in the Bullet world: a body made of the colliders of one Rigidbody, a single collider that
 /// follows its transform, or a trigger volume. Owned by the physics world, which adds and removes it.
-class PhysicsBody {
+/// What every step reads of every body comes first, in as few cache lines as it fits: a pile of balls has
+/// thousands of bodies, and each line of theirs a step visits is a miss.
+class alignas(64) PhysicsBody {
 public:
     enum class Kind { Dynamic, Kinematic, Static, Trigger };
 
@@ -72,30 +74,16 @@ public:
 
     const int id;             ///< Creation order; orders contact pairs.
     Kind kind;
-    const void* key;          ///< The Rigidbody or ColliderEntry it stands for; null once that is gone.
+    bool inWorld = false;
     GameObject* object = nullptr;
     Rigidbody* rigidbody = nullptr;
     std::vector<ColliderEntry*> entries;
-    std::vector<Part> parts;
-
-    bool inWorld = false;
     unsigned long long rootStamp = 0;  ///< Change stamp of the object's transform after the world last placed it.
-    float appliedMass = -1.0f;
     // What the Bullet body was last given, so that a step sets only what changed.
-    btVector3 appliedGravity{0, 0, 0};
-    bool gravityApplied = false;
+    float appliedMass = -1.0f;
     float appliedDrag = -1.0f, appliedAngularDrag = -1.0f;
-    Vector3 previousPosition{}, currentPosition{};
-    Quaternion previousRotation{}, currentRotation{};
-    // A body moved through its transform: the pose it had when the transform last changed and the new one, with
-    // their game-clock times; each step places it on the line between them at the step's time.
-    btTransform sampleFrom = btTransform::getIdentity();
-    btTransform sampleTo = btTransform::getIdentity();
-    double sampleFromTime = 0.0;
-    double sampleToTime = 0.0;
-    btTransform stepFrom = btTransform::getIdentity();  ///< Pose at the start of the step being run.
-    btTransform stepTo = btTransform::getIdentity();    ///< Pose at its end.
-    bool stepMoves = false;
+    bool gravityApplied = false;
+    btVector3 appliedGravity{0, 0, 0};
     btVector3 linearBeforeStep{0, 0, 0};
     btVector3 angularBeforeStep{0, 0, 0};
 
@@ -112,19 +100,38 @@ public:
 
     btCollisionObject* CollisionObject() const { return object_.get(); }
     /// Null for a trigger volume.
-    btRigidBody* Rigid() const;
+    btRigidBody* Rigid() const { return rigid_; }
     /// Smallest half size of any part, for continuous collision detection.
     float SmallestExtent() const { return smallestExtent_; }
     /// Sets the mass of a dynamic body, with the inertia of its shape.
     void ApplyMass(float mass);
 
 private:
+    btRigidBody* rigid_ = nullptr;  ///< The Bullet object as a rigid body, kept: asking Bullet reads it.
     std::unique_ptr<btCollisionObject> object_;
-    std::unique_ptr<btCompoundShape> compound_;
     std::vector<std::unique_ptr<btCollisionShape>> shapes_;
     Collider* firstCollider_ = nullptr;  ///< Read for every contact that begins; the entries are a miss away.
-    float smallestExtent_ = 0.0f;  ///< Of the parts, worked out as they are made: each step asks while a surface moves.
     SurfaceValues firstSurface_;  ///< What the first shape carries: read each step, where the shape is a miss away.
+    float smallestExtent_ = 0.0f;  ///< Of the parts, worked out as they are made: each step asks while a surface moves.
+
+public:
+    Vector3 previousPosition{}, currentPosition{};
+    Quaternion previousRotation{}, currentRotation{};
+
+    const void* key;  ///< The Rigidbody or ColliderEntry it stands for; null once that is gone.
+    std::vector<Part> parts;
+    // A body moved through its transform: the pose it had when the transform last changed and the new one, with
+    // their game-clock times; each step places it on the line between them at the step's time.
+    btTransform sampleFrom = btTransform::getIdentity();
+    btTransform sampleTo = btTransform::getIdentity();
+    double sampleFromTime = 0.0;
+    double sampleToTime = 0.0;
+    btTransform stepFrom = btTransform::getIdentity();  ///< Pose at the start of the step being run.
+    btTransform stepTo = btTransform::getIdentity();    ///< Pose at its end.
+    bool stepMoves = false;
+
+private:
+    std::unique_ptr<btCompoundShape> compound_;
 };
 
 }  // namespace vekt

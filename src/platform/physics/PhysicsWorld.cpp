@@ -306,8 +306,9 @@ void PhysicsWorld::Impl::SyncDynamic(PhysicsBody& body, const Vector3& gravity) 
         rigid.activate(true);
         rb.force_ = {};
     }
-    body.linearBeforeStep = rigid.getLinearVelocity();
-    body.angularBeforeStep = rigid.getAngularVelocity();
+    // What the last step wrote back, or was set since: the same numbers as the Bullet body's, without a visit to it.
+    body.linearBeforeStep = ToBt(rb.velocity_);
+    body.angularBeforeStep = ToBt(rb.angularVelocity_);
 }
 
 // The transform of a moved body is read once a frame, but steps fall between frames: placing the body where the
