@@ -20,7 +20,7 @@ namespace {
 // at rest does not begin again with every small bounce of its contact.
 constexpr btScalar kTouchDistance = 0.001f;
 
-constexpr int kLookAhead = 8;  // manifolds
+constexpr int kLookAhead = 24;  // manifolds
 
 btVector3 VelocityAt(const PhysicsBody& body, const btVector3& point) {
     const btRigidBody* rigid = body.Rigid();

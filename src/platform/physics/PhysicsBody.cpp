@@ -157,7 +157,7 @@ void PhysicsBody::ApplyMass(float mass) {
 
 void PhysicsBody::RefreshSurfaces() {
     for (std::size_t i = 0; i < entries.size() && i < shapes_.size(); ++i) {
-        const auto& material = entries[i]->collider->material;
+        const auto& material = EntryAt(i)->collider->material;
         const SurfaceValues surface = material ? SurfaceValues{material->friction, material->bounciness} : SurfaceValues{};
         if (i == 0) {
             if (surface == firstSurface_) continue;
@@ -174,6 +174,9 @@ Collider* PhysicsBody::ColliderAt(int childIndex) const {
     return entries[static_cast<std::size_t>(childIndex)]->collider;
 }
 
-void PhysicsBody::EntriesChanged() { firstCollider_ = entries.empty() ? nullptr : entries.front()->collider; }
+void PhysicsBody::EntriesChanged() {
+    firstEntry_ = entries.empty() ? nullptr : entries.front();
+    firstCollider_ = firstEntry_ ? firstEntry_->collider : nullptr;
+}
 
 }  // namespace vekt

@@ -97,6 +97,8 @@ public:
     Collider* ColliderAt(int childIndex) const;
     /// To be called whenever entries changes.
     void EntriesChanged();
+    /// entries[i], the first kept beside the body: most bodies are one collider, and the list is a miss away.
+    ColliderEntry* EntryAt(std::size_t i) const { return i == 0 ? firstEntry_ : entries[i]; }
 
     btCollisionObject* CollisionObject() const { return object_.get(); }
     /// Null for a trigger volume.
@@ -110,6 +112,7 @@ private:
     btRigidBody* rigid_ = nullptr;  ///< The Bullet object as a rigid body, kept: asking Bullet reads it.
     std::unique_ptr<btCollisionObject> object_;
     std::vector<std::unique_ptr<btCollisionShape>> shapes_;
+    ColliderEntry* firstEntry_ = nullptr;
     Collider* firstCollider_ = nullptr;  ///< Read for every contact that begins; the entries are a miss away.
     SurfaceValues firstSurface_;  ///< What the first shape carries: read each step, where the shape is a miss away.
     float smallestExtent_ = 0.0f;  ///< Of the parts, worked out as they are made: each step asks while a surface moves.

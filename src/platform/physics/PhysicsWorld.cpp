@@ -209,7 +209,8 @@ void PhysicsWorld::Impl::Regroup() {
 
 void PhysicsWorld::Impl::SyncBody(PhysicsBody& body, const Vector3& gravity) {
     bool moved = !body.inWorld;
-    for (ColliderEntry* e : body.entries) {
+    for (std::size_t i = 0; i < body.entries.size(); ++i) {
+        ColliderEntry* e = body.EntryAt(i);
         moved = moved || e->moved;
         e->moved = false;
     }
