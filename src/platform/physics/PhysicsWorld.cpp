@@ -67,7 +67,7 @@ struct PhysicsWorld::Impl {
     std::vector<std::unique_ptr<PhysicsBody>> bodies;  ///< In creation order, which fixes the order of all work.
     std::unordered_map<const void*, PhysicsBody*> bodyOf;
     std::unordered_map<const GameObject*, const PhysicsBody*> dynamicRoots;
-    std::vector<PhysicsBody*> surfaces;  ///< The bodies that are not dynamic, in creation order.
+    std::vector<PhysicsBody*> transformDriven;  ///< The bodies that are not dynamic, in creation order.
     ContactReports reports;
     std::vector<PhysicsBody::Part> measuredParts;  ///< Room for measuring a moved body, kept between steps.
     bool topologyDirty = true;
@@ -183,7 +183,7 @@ void PhysicsWorld::Impl::Regroup() {
     });
 
     dynamicRoots.clear();
-    surfaces.clear();
+    transformDriven.clear();
     for (auto& entry : colliders) entry->body = nullptr;
     for (Wanted& w : wanted) {
         PhysicsBody*& body = bodyOf[w.key];
@@ -202,7 +202,7 @@ void PhysicsWorld::Impl::Regroup() {
         if (body->kind == Kind::Dynamic) dynamicRoots[body->object] = body;
     }
     for (auto& body : bodies) {
-        if (body->kind != Kind::Dynamic) surfaces.push_back(body.get());
+        if (body->kind != Kind::Dynamic) transformDriven.push_back(body.get());
     }
     topologyDirty = false;
 }
@@ -408,19 +408,20 @@ void PhysicsWorld::Impl::Step(const Vector3& gravity) {
     for (auto& body : bodies) SyncBody(*body, gravity);
     float largestMotion = 0.0f;
     bool stillWorld = bodiesAdded == addedBefore;
-    for (PhysicsBody* body : surfaces) {
+    for (PhysicsBody* body : transformDriven) {
         largestMotion = std::max(largestMotion, PlanMotion(*body));
         stillWorld = stillWorld && !body->stepMoves;
     }
     const int substeps = SubstepsFor(largestMotion);
     for (int s = 1; s <= substeps; ++s) {
         const btScalar f = static_cast<btScalar>(s) / static_cast<btScalar>(substeps);
-        for (auto& body : bodies) {
-            if (s == 1 || body->kind != Kind::Dynamic || !body->inWorld) continue;
-            body->linearBeforeStep = body->Rigid()->getLinearVelocity();
-            body->angularBeforeStep = body->Rigid()->getAngularVelocity();
+        for (std::size_t i = 0; s > 1 && i < bodies.size(); ++i) {
+            PhysicsBody& body = *bodies[i];
+            if (body.kind != Kind::Dynamic || !body.inWorld) continue;
+            body.linearBeforeStep = body.Rigid()->getLinearVelocity();
+            body.angularBeforeStep = body.Rigid()->getAngularVelocity();
         }
-        for (PhysicsBody* body : surfaces) {
+        for (PhysicsBody* body : transformDriven) {
             if (!body->stepMoves) continue;
             btTransform pose = body->stepTo;
             if (s < substeps) {
@@ -439,7 +440,7 @@ void PhysicsWorld::Impl::Step(const Vector3& gravity) {
     // Bullet counts a moved body without mass as static and never puts it to sleep, and an awake one wakes
     // everything touching it each step: nothing resting on a still wall could sleep. After a step without
     // motion its velocity is zero; moving it again wakes it, and it then wakes what touches it.
-    for (PhysicsBody* body : surfaces) {
+    for (PhysicsBody* body : transformDriven) {
         if (body->kind == Kind::Trigger || body->stepMoves || !body->inWorld) continue;
         if (body->CollisionObject()->isActive()) body->CollisionObject()->setActivationState(ISLAND_SLEEPING);
     }
