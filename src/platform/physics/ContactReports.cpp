@@ -7,6 +7,7 @@
 #include "platform/physics/BulletMath.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsBody.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/scene/GameObject.h"
 
 namespace vekt {
@@ -22,12 +23,16 @@ constexpr btScalar kTouchDistance = 0.001f;
 
 constexpr int kLookAhead = 24;  // manifolds
 
-btVector3 VelocityAt(const PhysicsBody& body, const btVector3& point) {
+// A dynamic body's velocity before the substep that was run: before the first, its Rigidbody still holds it.
+btVector3 VelocityAt(const PhysicsBody& body, const btVector3& point, bool firstSubstep) {
     const btRigidBody* rigid = body.Rigid();
     if (!rigid) return {0, 0, 0};
-    const bool dynamic = body.kind == Kind::Dynamic;
-    const btVector3 linear = dynamic ? body.linearBeforeStep : rigid->getLinearVelocity();
-    const btVector3 angular = dynamic ? body.angularBeforeStep : rigid->getAngularVelocity();
+    btVector3 linear = rigid->getLinearVelocity();
+    btVector3 angular = rigid->getAngularVelocity();
+    if (body.kind == Kind::Dynamic) {
+        linear = firstSubstep ? bullet::ToBt(body.rigidbody->Velocity()) : body.linearBeforeSubstep;
+        angular = firstSubstep ? bullet::ToBt(body.rigidbody->AngularVelocity()) : body.angularBeforeSubstep;
+    }
     return linear + angular.cross(point - rigid->getCenterOfMassPosition());
 }
 
@@ -46,7 +51,8 @@ bool IsCompound(const btCollisionObject* body) { return body->getUserIndex2() !=
 
 }  // namespace
 
-void ContactReports::Gather(btCollisionDispatcher& dispatcher) {
+void ContactReports::Gather(btCollisionDispatcher& dispatcher, int substep) {
+    firstSubstep_ = substep == 1;
     now_.clear();
     begunNow_.clear();
     std::sort(carried_.begin(), carried_.end());
@@ -137,7 +143,7 @@ void ContactReports::Report(const PhysicsBody& a, const PhysicsBody& b, const bt
         contacts_.push_back({FromBt(at), FromBt(point.m_normalWorldOnB)});
     }
     const btVector3 at = (first.getPositionWorldOnA() + first.getPositionWorldOnB()) * 0.5f;
-    r.velocityBRelativeToA = FromBt(VelocityAt(b, at) - VelocityAt(a, at));
+    r.velocityBRelativeToA = FromBt(VelocityAt(b, at, firstSubstep_) - VelocityAt(a, at, firstSubstep_));
 }
 
 Collider* ContactReports::Standing(const PhysicsBody& body, Collider* collider) const {

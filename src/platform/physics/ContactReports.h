@@ -20,8 +20,8 @@ class PhysicsBody;
 /// step allocates nothing once the pile it reports on has been seen.
 class ContactReports {
 public:
-    /// Looks through Bullet's contacts after a step (or substep) for pairs of bodies that began to touch.
-    void Gather(btCollisionDispatcher& dispatcher);
+    /// Looks through Bullet's contacts after a substep (counted from 1) for pairs of bodies that began to touch.
+    void Gather(btCollisionDispatcher& dispatcher, int substep);
     /// Keeps the pair of a contact Bullet is letting go as touching until the next gathering, as if it were there.
     void Carry(const btPersistentManifold& manifold);
     /// Calls OnCollisionEnter and OnTriggerEnter for everything gathered since the last delivery.
@@ -60,6 +60,7 @@ private:
     std::vector<ContactPoint> contacts_, deliveringContacts_;
     std::vector<Component*> receivers_;
     std::uint64_t removalsBeforeDelivery_ = 0;  ///< Object::RemovedCount() as the delivery began.
+    bool firstSubstep_ = true;  ///< Of the gathering under way.
     Collision collision_;
 };
 

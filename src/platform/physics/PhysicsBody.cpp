@@ -94,7 +94,7 @@ void PhysicsBody::Build(const std::vector<Part>& newParts, const btTransform& po
         shapes_.back()->setUserPointer(this);
         SurfaceValues{}.WriteTo(*shapes_.back());
     }
-    firstSurface_ = {};
+    appliedSurface = {};
     btCollisionShape* shape = nullptr;
     if (parts.size() == 1 && IsOrigin(parts[0])) {
         shape = shapes_[0].get();
@@ -156,15 +156,13 @@ void PhysicsBody::ApplyMass(float mass) {
 }
 
 void PhysicsBody::RefreshSurfaces() {
-    for (std::size_t i = 0; i < entries.size() && i < shapes_.size(); ++i) {
+    for (std::size_t i = 0; i < entries.size(); ++i) {
         const auto& material = EntryAt(i)->collider->material;
         const SurfaceValues surface = material ? SurfaceValues{material->friction, material->bounciness} : SurfaceValues{};
-        if (i == 0) {
-            if (surface == firstSurface_) continue;
-            firstSurface_ = surface;
-        } else if (SurfaceValues::Of(*shapes_[i]) == surface) {
-            continue;
-        }
+        if (i == 0 && surface == appliedSurface) continue;
+        if (i >= shapes_.size()) return;
+        if (i > 0 && SurfaceValues::Of(*shapes_[i]) == surface) continue;
+        if (i == 0) appliedSurface = surface;
         surface.WriteTo(*shapes_[i]);
     }
 }

@@ -52,8 +52,8 @@ struct SurfaceValues {
 
 /// One object in the Bullet world: a body made of the colliders of one Rigidbody, a single collider that
 /// follows its transform, or a trigger volume. Owned by the physics world, which adds and removes it.
-/// What every step reads of every body comes first, in as few cache lines as it fits: a pile of balls has
-/// thousands of bodies, and each line of theirs a step visits is a miss.
+/// A pile of balls has thousands of bodies, and each cache line of theirs a step visits is a miss: what a step
+/// reads of every body comes first, in three lines.
 class alignas(64) PhysicsBody {
 public:
     enum class Kind { Dynamic, Kinematic, Static, Trigger };
@@ -72,21 +72,40 @@ public:
     PhysicsBody(const PhysicsBody&) = delete;
     PhysicsBody& operator=(const PhysicsBody&) = delete;
 
+    // Before Bullet's step a step reads the first two lines, after it the first and the third: the members are
+    // in that order, public and private as they fall.
     const int id;             ///< Creation order; orders contact pairs.
     Kind kind;
     bool inWorld = false;
-    GameObject* object = nullptr;
-    Rigidbody* rigidbody = nullptr;
-    std::vector<ColliderEntry*> entries;
-    unsigned long long rootStamp = 0;  ///< Change stamp of the object's transform after the world last placed it.
+    bool gravityApplied = false;
     // What the Bullet body was last given, so that a step sets only what changed.
     float appliedMass = -1.0f;
-    float appliedDrag = -1.0f, appliedAngularDrag = -1.0f;
-    bool gravityApplied = false;
-    btVector3 appliedGravity{0, 0, 0};
-    btVector3 linearBeforeStep{0, 0, 0};
-    btVector3 angularBeforeStep{0, 0, 0};
+    GameObject* object = nullptr;
+    Rigidbody* rigidbody = nullptr;
+    unsigned long long rootStamp = 0;  ///< Change stamp of the object's transform after the world last placed it.
 
+private:
+    btRigidBody* rigid_ = nullptr;  ///< The Bullet object as a rigid body, kept: asking Bullet reads it.
+    ColliderEntry* firstEntry_ = nullptr;
+    std::unique_ptr<btCollisionObject> object_;
+
+public:
+    std::vector<ColliderEntry*> entries;
+    float appliedDrag = -1.0f, appliedAngularDrag = -1.0f;
+    SurfaceValues appliedSurface;  ///< What the first shape carries: the shape is a miss away.
+    btVector3 appliedGravity{0, 0, 0};
+
+    alignas(64) Vector3 previousPosition{};
+    Vector3 currentPosition{};
+    Quaternion previousRotation{}, currentRotation{};
+
+private:
+    Collider* firstCollider_ = nullptr;  ///< Read for every contact that begins; the entries are a miss away.
+    std::vector<std::unique_ptr<btCollisionShape>> shapes_;
+    std::unique_ptr<btCompoundShape> compound_;
+    float smallestExtent_ = 0.0f;  ///< Of the parts, worked out as they are made: each step asks while a surface moves.
+
+public:
     /// The parts of the current colliders, measured from the transforms, into a list whose room is kept.
     void MeasureParts(std::vector<Part>& out) const;
     /// Makes the Bullet object for the parts at the given pose; the world takes the old one out first.
@@ -108,18 +127,10 @@ public:
     /// Sets the mass of a dynamic body, with the inertia of its shape.
     void ApplyMass(float mass);
 
-private:
-    btRigidBody* rigid_ = nullptr;  ///< The Bullet object as a rigid body, kept: asking Bullet reads it.
-    std::unique_ptr<btCollisionObject> object_;
-    std::vector<std::unique_ptr<btCollisionShape>> shapes_;
-    ColliderEntry* firstEntry_ = nullptr;
-    Collider* firstCollider_ = nullptr;  ///< Read for every contact that begins; the entries are a miss away.
-    SurfaceValues firstSurface_;  ///< What the first shape carries: read each step, where the shape is a miss away.
-    float smallestExtent_ = 0.0f;  ///< Of the parts, worked out as they are made: each step asks while a surface moves.
-
-public:
-    Vector3 previousPosition{}, currentPosition{};
-    Quaternion previousRotation{}, currentRotation{};
+    /// Velocities before the substep being run, from the second substep of a step on; before the first they are
+    /// the Rigidbody's own.
+    btVector3 linearBeforeSubstep{0, 0, 0};
+    btVector3 angularBeforeSubstep{0, 0, 0};
 
     const void* key;  ///< The Rigidbody or ColliderEntry it stands for; null once that is gone.
     std::vector<Part> parts;
@@ -132,9 +143,6 @@ public:
     btTransform stepFrom = btTransform::getIdentity();  ///< Pose at the start of the step being run.
     btTransform stepTo = btTransform::getIdentity();    ///< Pose at its end.
     bool stepMoves = false;
-
-private:
-    std::unique_ptr<btCompoundShape> compound_;
 };
 
 }  // namespace vekt

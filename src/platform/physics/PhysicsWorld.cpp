@@ -307,9 +307,6 @@ void PhysicsWorld::Impl::SyncDynamic(PhysicsBody& body, const Vector3& gravity) 
         rigid.activate(true);
         rb.force_ = {};
     }
-    // What the last step wrote back, or was set since: the same numbers as the Bullet body's, without a visit to it.
-    body.linearBeforeStep = ToBt(rb.velocity_);
-    body.angularBeforeStep = ToBt(rb.angularVelocity_);
 }
 
 // The transform of a moved body is read once a frame, but steps fall between frames: placing the body where the
@@ -418,8 +415,8 @@ void PhysicsWorld::Impl::Step(const Vector3& gravity) {
         for (std::size_t i = 0; s > 1 && i < bodies.size(); ++i) {
             PhysicsBody& body = *bodies[i];
             if (body.kind != Kind::Dynamic || !body.inWorld) continue;
-            body.linearBeforeStep = body.Rigid()->getLinearVelocity();
-            body.angularBeforeStep = body.Rigid()->getAngularVelocity();
+            body.linearBeforeSubstep = body.Rigid()->getLinearVelocity();
+            body.angularBeforeSubstep = body.Rigid()->getAngularVelocity();
         }
         for (PhysicsBody* body : transformDriven) {
             if (!body->stepMoves) continue;
@@ -435,7 +432,7 @@ void PhysicsWorld::Impl::Step(const Vector3& gravity) {
         // Sleeping bodies keep their contacts as they were: nothing can begin while all sleep and nothing
         // else moved or came in.
         if (stillWorld && !AnyAwake()) continue;
-        reports.Gather(bullet->Dispatcher());
+        reports.Gather(bullet->Dispatcher(), s);
     }
     // Bullet counts a moved body without mass as static and never puts it to sleep, and an awake one wakes
     // everything touching it each step: nothing resting on a still wall could sleep. After a step without
