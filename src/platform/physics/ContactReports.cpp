@@ -7,6 +7,7 @@
 #include "platform/physics/BulletMath.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsBody.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/scene/GameObject.h"
 
 namespace vekt {
@@ -20,27 +21,38 @@ namespace {
 // at rest does not begin again with every small bounce of its contact.
 constexpr btScalar kTouchDistance = 0.001f;
 
-constexpr int kLookAhead = 8;  // manifolds
+constexpr int kLookAhead = 24;  // manifolds
 
-btVector3 VelocityAt(const PhysicsBody& body, const btVector3& point) {
+// A dynamic body's velocity before the substep that was run: before the first, its Rigidbody still holds it.
+btVector3 VelocityAt(const PhysicsBody& body, const btVector3& point, bool firstSubstep) {
     const btRigidBody* rigid = body.Rigid();
     if (!rigid) return {0, 0, 0};
-    const bool dynamic = body.kind == Kind::Dynamic;
-    const btVector3 linear = dynamic ? body.linearBeforeStep : rigid->getLinearVelocity();
-    const btVector3 angular = dynamic ? body.angularBeforeStep : rigid->getAngularVelocity();
+    btVector3 linear = rigid->getLinearVelocity();
+    btVector3 angular = rigid->getAngularVelocity();
+    if (body.kind == Kind::Dynamic) {
+        linear = firstSubstep ? bullet::ToBt(body.rigidbody->Velocity()) : body.linearBeforeSubstep;
+        angular = firstSubstep ? bullet::ToBt(body.rigidbody->AngularVelocity()) : body.angularBeforeSubstep;
+    }
     return linear + angular.cross(point - rigid->getCenterOfMassPosition());
 }
 
-// A contact between two single shapes is one manifold, which carries the pair's state in a field Bullet leaves
-// to its users (zero in every new manifold): the touching pairs need no search. Pairs with a compound, which meet
-// through a manifold per child, are kept in a sorted list.
-constexpr int kTouching = 1;
+// A contact between two single shapes is one manifold, which carries the pair once it touches in the two fields
+// Bullet leaves to its users (zero in every new manifold): the touching pairs need no search, and a manifold let go
+// names its pair without a visit to its bodies. Pairs with a compound, which meet through a manifold per child, are
+// kept in a sorted list.
+void MarkTouching(btPersistentManifold& manifold, const std::pair<int, int>& key) {
+    manifold.m_companionIdA = key.first;
+    manifold.m_companionIdB = key.second;
+}
+
+bool IsTouching(const btPersistentManifold& manifold) { return manifold.m_companionIdA != 0; }
 
 bool IsCompound(const btCollisionObject* body) { return body->getUserIndex2() != 0; }
 
 }  // namespace
 
-void ContactReports::Gather(btCollisionDispatcher& dispatcher) {
+void ContactReports::Gather(btCollisionDispatcher& dispatcher, int substep) {
+    firstSubstep_ = substep == 1;
     now_.clear();
     begunNow_.clear();
     std::sort(carried_.begin(), carried_.end());
@@ -61,7 +73,7 @@ void ContactReports::Gather(btCollisionDispatcher& dispatcher) {
             manifold.m_companionIdA = 0;
             continue;
         }
-        if (manifold.m_companionIdA == kTouching) continue;
+        if (IsTouching(manifold)) continue;
         const btCollisionObject* bodyA = manifold.getBody0();
         const btCollisionObject* bodyB = manifold.getBody1();
         const int idA = bodyA->getUserIndex();
@@ -72,7 +84,7 @@ void ContactReports::Gather(btCollisionDispatcher& dispatcher) {
         if (std::binary_search(touching_.begin(), touching_.end(), key) ||
             std::binary_search(carried_.begin(), carried_.end(), key)) {
             if (single) {
-                manifold.m_companionIdA = kTouching;
+                MarkTouching(manifold, key);
             } else {
                 now_.push_back(key);
             }
@@ -84,7 +96,7 @@ void ContactReports::Gather(btCollisionDispatcher& dispatcher) {
         for (int p = 0; p < points && !close; ++p) close = manifold.getContactPoint(p).getDistance() < kTouchDistance;
         if (!close) continue;
         if (single) {
-            manifold.m_companionIdA = kTouching;
+            MarkTouching(manifold, key);
         } else {
             now_.push_back(key);
             begunNow_.push_back(key);
@@ -99,33 +111,30 @@ void ContactReports::Gather(btCollisionDispatcher& dispatcher) {
 }
 
 void ContactReports::Carry(const btPersistentManifold& manifold) {
-    if (manifold.m_companionIdA != kTouching) return;
-    carried_.push_back(std::minmax(manifold.getBody0()->getUserIndex(), manifold.getBody1()->getUserIndex()));
+    if (IsTouching(manifold)) carried_.emplace_back(manifold.m_companionIdA, manifold.m_companionIdB);
 }
 
 void ContactReports::Report(const PhysicsBody& a, const PhysicsBody& b, const btPersistentManifold& manifold) {
+    if (a.entries.empty() || b.entries.empty()) return;
     const btManifoldPoint& first = manifold.getContactPoint(0);
-    Collider* colliderA = a.ColliderAt(first.m_index0);
-    Collider* colliderB = b.ColliderAt(first.m_index1);
-    if (!colliderA || !colliderB) return;
-    Begun& r = begun_.emplace_back();
     if (a.kind == Kind::Trigger || b.kind == Kind::Trigger) {
         const bool aIsTrigger = a.kind == Kind::Trigger;
         // A trigger carried by a body does not report that body.
         const Rigidbody* carrier = (aIsTrigger ? a : b).entries.front()->owner;
-        if (a.kind == b.kind || (carrier && carrier == (aIsTrigger ? b : a).rigidbody)) {
-            begun_.pop_back();
-            return;
-        }
+        if (a.kind == b.kind || (carrier && carrier == (aIsTrigger ? b : a).rigidbody)) return;
+        Begun& r = begun_.emplace_back();
         r.trigger = true;
-        r.colliderA = aIsTrigger ? colliderA : colliderB;
-        r.colliderB = aIsTrigger ? colliderB : colliderA;
+        r.bodyA = aIsTrigger ? &a : &b;
+        r.bodyB = aIsTrigger ? &b : &a;
+        r.childA = aIsTrigger ? first.m_index0 : first.m_index1;
+        r.childB = aIsTrigger ? first.m_index1 : first.m_index0;
         return;
     }
-    r.colliderA = colliderA;
-    r.colliderB = colliderB;
-    r.objectA = a.object;
-    r.objectB = b.object;
+    Begun& r = begun_.emplace_back();
+    r.bodyA = &a;
+    r.bodyB = &b;
+    r.childA = first.m_index0;
+    r.childB = first.m_index1;
     r.firstContact = contacts_.size();
     r.contactCount = static_cast<std::size_t>(manifold.getNumContacts());
     for (int p = 0; p < manifold.getNumContacts(); ++p) {
@@ -134,53 +143,76 @@ void ContactReports::Report(const PhysicsBody& a, const PhysicsBody& b, const bt
         contacts_.push_back({FromBt(at), FromBt(point.m_normalWorldOnB)});
     }
     const btVector3 at = (first.getPositionWorldOnA() + first.getPositionWorldOnB()) * 0.5f;
-    r.velocityBRelativeToA = FromBt(VelocityAt(b, at) - VelocityAt(a, at));
+    r.velocityBRelativeToA = FromBt(VelocityAt(b, at, firstSubstep_) - VelocityAt(a, at, firstSubstep_));
 }
 
-template <class F>
-void ContactReports::CallComponents(GameObject& object, F&& call) {
-    // Held by handle: a receiver may remove the others, or its own object.
+Collider* ContactReports::Standing(const PhysicsBody& body, Collider* collider) const {
+    // Removals wait for the end of the frame; one made at once leaves its body's entries before it goes.
+    if (!collider || Object::RemovedCount() == removalsBeforeDelivery_) return collider;
+    for (const ColliderEntry* entry : body.entries) {
+        if (entry->collider == collider) return collider;
+    }
+    return nullptr;
+}
+
+template <class Stands, class F>
+void ContactReports::CallComponents(GameObject& object, Stands&& stands, F&& call) {
+    // A receiver may add components, or remove others or its own object: what is removed at once is not called.
     receivers_.clear();
-    for (const auto& c : object.components()) receivers_.emplace_back(c.get());
-    for (const auto& ref : receivers_) {
-        if (Component* c = ref.Get(); c && c->IsActiveAndEnabled()) call(*c);
+    for (const auto& c : object.components()) receivers_.push_back(c.get());
+    for (Component* c : receivers_) {
+        if (Object::RemovedCount() != removalsBeforeDelivery_) {
+            if (!stands()) return;
+            const auto& now = object.components();
+            if (std::none_of(now.begin(), now.end(), [&](const auto& held) { return held.get() == c; })) continue;
+        }
+        if (c->IsActiveAndEnabled()) call(*c);
     }
 }
 
 void ContactReports::DeliverCollision(const Begun& begun, bool toA) {
-    GameObject* body = (toA ? begun.objectA : begun.objectB).Get();
-    const Collider* own = (toA ? begun.colliderA : begun.colliderB).Get();
+    const PhysicsBody& self = toA ? *begun.bodyA : *begun.bodyB;
+    const PhysicsBody& other = toA ? *begun.bodyB : *begun.bodyA;
+    GameObject* body = self.object;
+    Collider* own = Standing(self, toA ? begun.colliderA : begun.colliderB);
     GameObject* part = own && &own->gameObject() != body ? &own->gameObject() : nullptr;
     if (!body && !part) return;
     Collision& c = collision_;
     c.relativeVelocity = toA ? begun.velocityBRelativeToA : -begun.velocityBRelativeToA;
-    c.collider = toA ? begun.colliderB : begun.colliderA;
-    c.gameObject = toA ? begun.objectB : begun.objectA;
+    c.collider = Standing(other, toA ? begun.colliderB : begun.colliderA);
+    c.gameObject = other.object;
     const auto from = deliveringContacts_.begin() + static_cast<std::ptrdiff_t>(begun.firstContact);
     c.contacts.assign(from, from + static_cast<std::ptrdiff_t>(begun.contactCount));
     // Bullet's normal points from B towards A.
     if (!toA) {
         for (ContactPoint& p : c.contacts) p.normal = -p.normal;
     }
-    for (GameObject* receiver : {body, part}) {
-        if (receiver) CallComponents(*receiver, [&](Component& component) { component.OnCollisionEnter(c); });
-    }
+    const auto enter = [&](Component& component) { component.OnCollisionEnter(c); };
+    if (body) CallComponents(*body, [&] { return self.object == body; }, enter);
+    if (part) CallComponents(*part, [&] { return Standing(self, own) != nullptr; }, enter);
 }
 
 void ContactReports::Deliver() {
     delivering_.swap(begun_);
     deliveringContacts_.swap(contacts_);
+    for (Begun& r : delivering_) {
+        r.colliderA = r.bodyA->ColliderAt(r.childA);
+        r.colliderB = r.bodyB->ColliderAt(r.childB);
+    }
+    removalsBeforeDelivery_ = Object::RemovedCount();
     for (const Begun& r : delivering_) {
         if (!r.trigger) {
             DeliverCollision(r, true);
             DeliverCollision(r, false);
             continue;
         }
-        GameObject* receiver = r.colliderA ? &r.colliderA->gameObject() : nullptr;
-        if (!receiver || !r.colliderB) continue;
-        CallComponents(*receiver, [&](Component& c) {
-            if (Collider* other = r.colliderB.Get()) c.OnTriggerEnter(*other);
-        });
+        Collider* trigger = Standing(*r.bodyA, r.colliderA);
+        if (!trigger || !Standing(*r.bodyB, r.colliderB)) continue;
+        CallComponents(
+            trigger->gameObject(), [&] { return Standing(*r.bodyA, r.colliderA) != nullptr; },
+            [&](Component& c) {
+                if (Collider* other = Standing(*r.bodyB, r.colliderB)) c.OnTriggerEnter(*other);
+            });
     }
     delivering_.clear();
     deliveringContacts_.clear();

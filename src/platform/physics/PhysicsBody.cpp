@@ -29,6 +29,17 @@ std::unique_ptr<btCollisionShape> MakeShape(const PhysicsBody::Part& part) {
     return box;
 }
 
+float SmallestExtentOf(const std::vector<PhysicsBody::Part>& parts) {
+    float smallest = 0.0f;
+    for (const PhysicsBody::Part& part : parts) {
+        const float e = part.kind == ColliderShape::Kind::Sphere
+                            ? part.dims.x
+                            : std::min(part.dims.x, std::min(part.dims.y, part.dims.z));
+        if (smallest == 0.0f || e < smallest) smallest = e;
+    }
+    return std::max(smallest, kMinDimension);
+}
+
 bool IsOrigin(const PhysicsBody::Part& part) {
     const float eps = 1e-6f;
     return part.position.SqrMagnitude() < eps * eps && std::fabs(part.rotation.x) < eps &&
@@ -73,14 +84,17 @@ void PhysicsBody::MeasureParts(std::vector<Part>& out) const {
 
 void PhysicsBody::Build(const std::vector<Part>& newParts, const btTransform& pose) {
     parts = newParts;
+    smallestExtent_ = SmallestExtentOf(parts);
+    rigid_ = nullptr;
     object_.reset();
     compound_.reset();
     shapes_.clear();
-    surfaces_.assign(parts.size(), SurfaceValues{});
-    for (std::size_t i = 0; i < parts.size(); ++i) {
-        shapes_.push_back(MakeShape(parts[i]));
-        shapes_.back()->setUserPointer(&surfaces_[i]);
+    for (const Part& part : parts) {
+        shapes_.push_back(MakeShape(part));
+        shapes_.back()->setUserPointer(this);
+        SurfaceValues{}.WriteTo(*shapes_.back());
     }
+    appliedSurface = {};
     btCollisionShape* shape = nullptr;
     if (parts.size() == 1 && IsOrigin(parts[0])) {
         shape = shapes_[0].get();
@@ -114,6 +128,7 @@ void PhysicsBody::Build(const std::vector<Part>& newParts, const btTransform& po
         gravityApplied = false;
         appliedDrag = appliedAngularDrag = -1.0f;
     }
+    rigid_ = btRigidBody::upcast(object_.get());
     object_->setWorldTransform(pose);
     object_->setInterpolationWorldTransform(pose);
     object_->setUserPointer(this);
@@ -141,9 +156,14 @@ void PhysicsBody::ApplyMass(float mass) {
 }
 
 void PhysicsBody::RefreshSurfaces() {
-    for (std::size_t i = 0; i < entries.size() && i < surfaces_.size(); ++i) {
-        const auto& material = entries[i]->collider->material;
-        surfaces_[i] = material ? SurfaceValues{material->friction, material->bounciness} : SurfaceValues{};
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const auto& material = EntryAt(i)->collider->material;
+        const SurfaceValues surface = material ? SurfaceValues{material->friction, material->bounciness} : SurfaceValues{};
+        if (i == 0 && surface == appliedSurface) continue;
+        if (i >= shapes_.size()) return;
+        if (i > 0 && SurfaceValues::Of(*shapes_[i]) == surface) continue;
+        if (i == 0) appliedSurface = surface;
+        surface.WriteTo(*shapes_[i]);
     }
 }
 
@@ -152,19 +172,9 @@ Collider* PhysicsBody::ColliderAt(int childIndex) const {
     return entries[static_cast<std::size_t>(childIndex)]->collider;
 }
 
-void PhysicsBody::EntriesChanged() { firstCollider_ = entries.empty() ? nullptr : entries.front()->collider; }
-
-btRigidBody* PhysicsBody::Rigid() const { return btRigidBody::upcast(object_.get()); }
-
-float PhysicsBody::SmallestExtent() const {
-    float smallest = 0.0f;
-    for (const Part& part : parts) {
-        const float e = part.kind == ColliderShape::Kind::Sphere
-                            ? part.dims.x
-                            : std::min(part.dims.x, std::min(part.dims.y, part.dims.z));
-        if (smallest == 0.0f || e < smallest) smallest = e;
-    }
-    return std::max(smallest, kMinDimension);
+void PhysicsBody::EntriesChanged() {
+    firstEntry_ = entries.empty() ? nullptr : entries.front();
+    firstCollider_ = firstEntry_ ? firstEntry_->collider : nullptr;
 }
 
 }  // namespace vekt

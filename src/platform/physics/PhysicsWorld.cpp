@@ -39,13 +39,13 @@ constexpr float kMinMass = 1e-4f;
 // Runs inside Bullet's narrow phase: it only mixes numbers, no game code.
 bool CombineSurfaces(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int,
                      const btCollisionObjectWrapper* b, int, int) {
-    static const SurfaceValues none{};
-    const auto* sa = static_cast<const SurfaceValues*>(a->getCollisionShape()->getUserPointer());
-    const auto* sb = static_cast<const SurfaceValues*>(b->getCollisionShape()->getUserPointer());
-    if (!sa) sa = &none;
-    if (!sb) sb = &none;
-    point.m_combinedFriction = 0.5f * (sa->friction + sb->friction);
-    point.m_combinedRestitution = 0.5f * (sa->bounciness + sb->bounciness);
+    const btCollisionShape& shapeA = *a->getCollisionShape();
+    const btCollisionShape& shapeB = *b->getCollisionShape();
+    // Shapes of the game's bodies have their body as user pointer and carry a surface.
+    const SurfaceValues sa = shapeA.getUserPointer() ? SurfaceValues::Of(shapeA) : SurfaceValues{};
+    const SurfaceValues sb = shapeB.getUserPointer() ? SurfaceValues::Of(shapeB) : SurfaceValues{};
+    point.m_combinedFriction = 0.5f * (sa.friction + sb.friction);
+    point.m_combinedRestitution = 0.5f * (sa.bounciness + sb.bounciness);
     point.m_combinedRollingFriction = kPhysicsSettings.rollingFriction;
     point.m_combinedSpinningFriction = kPhysicsSettings.rollingFriction;
     return true;
@@ -67,6 +67,7 @@ struct PhysicsWorld::Impl {
     std::vector<std::unique_ptr<PhysicsBody>> bodies;  ///< In creation order, which fixes the order of all work.
     std::unordered_map<const void*, PhysicsBody*> bodyOf;
     std::unordered_map<const GameObject*, const PhysicsBody*> dynamicRoots;
+    std::vector<PhysicsBody*> transformDriven;  ///< The bodies that are not dynamic, in creation order.
     ContactReports reports;
     std::vector<PhysicsBody::Part> measuredParts;  ///< Room for measuring a moved body, kept between steps.
     bool topologyDirty = true;
@@ -120,9 +121,13 @@ void PhysicsWorld::Impl::Poll() {
         const unsigned long long stamp = c.transform().ChangeStamp();
         if (stamp != entry->seenStamp) {
             entry->seenStamp = stamp;
-            entry->moved = true;
-            // A new stamp may also mean a new parent, and with it another body.
-            if (!topologyDirty && NearestRigidbody(object) != entry->owner) topologyDirty = true;
+            // The pose a step wrote to a dynamic body's object is no move; the body's stamp tells it.
+            const PhysicsBody* body = entry->body;
+            if (!body || body->kind != Kind::Dynamic || stamp != body->rootStamp) {
+                entry->moved = true;
+                // A new stamp may also mean a new parent, and with it another body.
+                if (!topologyDirty && NearestRigidbody(object) != entry->owner) topologyDirty = true;
+            }
         }
         const ColliderShape shape = c.Shape();
         if (shape.kind != entry->shape.kind || shape.extents != entry->shape.extents || c.center != entry->center) {
@@ -178,6 +183,8 @@ void PhysicsWorld::Impl::Regroup() {
     });
 
     dynamicRoots.clear();
+    transformDriven.clear();
+    for (auto& entry : colliders) entry->body = nullptr;
     for (Wanted& w : wanted) {
         PhysicsBody*& body = bodyOf[w.key];
         if (!body) {
@@ -191,14 +198,19 @@ void PhysicsWorld::Impl::Regroup() {
             body->EntriesChanged();
             for (ColliderEntry* e : body->entries) e->moved = true;
         }
+        for (ColliderEntry* e : body->entries) e->body = body;
         if (body->kind == Kind::Dynamic) dynamicRoots[body->object] = body;
+    }
+    for (auto& body : bodies) {
+        if (body->kind != Kind::Dynamic) transformDriven.push_back(body.get());
     }
     topologyDirty = false;
 }
 
 void PhysicsWorld::Impl::SyncBody(PhysicsBody& body, const Vector3& gravity) {
     bool moved = !body.inWorld;
-    for (ColliderEntry* e : body.entries) {
+    for (std::size_t i = 0; i < body.entries.size(); ++i) {
+        ColliderEntry* e = body.EntryAt(i);
         moved = moved || e->moved;
         e->moved = false;
     }
@@ -295,8 +307,6 @@ void PhysicsWorld::Impl::SyncDynamic(PhysicsBody& body, const Vector3& gravity) 
         rigid.activate(true);
         rb.force_ = {};
     }
-    body.linearBeforeStep = rigid.getLinearVelocity();
-    body.angularBeforeStep = rigid.getAngularVelocity();
 }
 
 // The transform of a moved body is read once a frame, but steps fall between frames: placing the body where the
@@ -395,22 +405,20 @@ void PhysicsWorld::Impl::Step(const Vector3& gravity) {
     for (auto& body : bodies) SyncBody(*body, gravity);
     float largestMotion = 0.0f;
     bool stillWorld = bodiesAdded == addedBefore;
-    for (auto& body : bodies) {
-        if (body->kind == Kind::Dynamic) continue;
+    for (PhysicsBody* body : transformDriven) {
         largestMotion = std::max(largestMotion, PlanMotion(*body));
         stillWorld = stillWorld && !body->stepMoves;
     }
     const int substeps = SubstepsFor(largestMotion);
     for (int s = 1; s <= substeps; ++s) {
         const btScalar f = static_cast<btScalar>(s) / static_cast<btScalar>(substeps);
-        for (auto& body : bodies) {
-            if (body->kind == Kind::Dynamic) {
-                if (s > 1 && body->inWorld) {
-                    body->linearBeforeStep = body->Rigid()->getLinearVelocity();
-                    body->angularBeforeStep = body->Rigid()->getAngularVelocity();
-                }
-                continue;
-            }
+        for (std::size_t i = 0; s > 1 && i < bodies.size(); ++i) {
+            PhysicsBody& body = *bodies[i];
+            if (body.kind != Kind::Dynamic || !body.inWorld) continue;
+            body.linearBeforeSubstep = body.Rigid()->getLinearVelocity();
+            body.angularBeforeSubstep = body.Rigid()->getAngularVelocity();
+        }
+        for (PhysicsBody* body : transformDriven) {
             if (!body->stepMoves) continue;
             btTransform pose = body->stepTo;
             if (s < substeps) {
@@ -424,13 +432,13 @@ void PhysicsWorld::Impl::Step(const Vector3& gravity) {
         // Sleeping bodies keep their contacts as they were: nothing can begin while all sleep and nothing
         // else moved or came in.
         if (stillWorld && !AnyAwake()) continue;
-        reports.Gather(bullet->Dispatcher());
+        reports.Gather(bullet->Dispatcher(), s);
     }
     // Bullet counts a moved body without mass as static and never puts it to sleep, and an awake one wakes
     // everything touching it each step: nothing resting on a still wall could sleep. After a step without
     // motion its velocity is zero; moving it again wakes it, and it then wakes what touches it.
-    for (auto& body : bodies) {
-        if (body->kind == Kind::Dynamic || body->kind == Kind::Trigger || body->stepMoves || !body->inWorld) continue;
+    for (PhysicsBody* body : transformDriven) {
+        if (body->kind == Kind::Trigger || body->stepMoves || !body->inWorld) continue;
         if (body->CollisionObject()->isActive()) body->CollisionObject()->setActivationState(ISLAND_SLEEPING);
     }
     ++steps;
@@ -467,7 +475,6 @@ void PhysicsWorld::Impl::WriteBack() {
         t.SetPosition(position);
         t.SetRotation(rotation);
         body->rootStamp = t.ChangeStamp();
-        for (ColliderEntry* e : body->entries) e->seenStamp = e->collider->transform().ChangeStamp();
     }
 }
 

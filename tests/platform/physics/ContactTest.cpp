@@ -1,6 +1,8 @@
 #include <cmath>
 #include <iterator>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "ContactLog.h"
 #include "PhysicsFixture.h"
@@ -118,6 +120,39 @@ TEST_F(PhysicsContactTest, ContactsReachTheChildColliderObjectAndTheBodyObject) 
     EXPECT_EQ(seen.other, "Foot");
     EXPECT_EQ(seen.collision.gameObject.Get(), Find("Crate"));
     EXPECT_NEAR(PositionOf("Crate").y, 0.6f, 0.02f);
+}
+
+/// On its first contact, removes at once the named objects other than the one it met, as a scene built with
+/// errors does with what waits for removal.
+class RemoverOnContact : public Component {
+public:
+    std::vector<std::string> names;
+    void OnCollisionEnter(const Collision& collision) override {
+        if (std::exchange(done_, true)) return;
+        for (const std::string& name : names) {
+            GameObject* object = SceneManager::Current().Find(name);
+            if (object && object != collision.gameObject.Get()) Destroy(object);
+        }
+        SceneManager::Current().FlushDestroyed();
+    }
+
+private:
+    bool done_ = false;
+};
+
+TEST_F(PhysicsContactTest, ABodyRemovedAtOnceDuringTheReportsOfAStepHearsNoMoreAndIsReportedAsGone) {
+    // Two balls land in the same step; whichever report the floor hears first removes the other ball.
+    Build(Scene({Floor(), Ball("A", {-2, 2.5f, 0}), Ball("B", {2, 2.5f, 0})}));
+    Find("Floor")->AddComponent<RemoverOnContact>()->names = {"A", "B"};
+    app.StepSeconds(2.0f);
+    const auto& floor = Find("Floor")->GetComponent<ContactLog>()->collisions;
+    ASSERT_EQ(floor.size(), 2u) << "both landings were gathered before either was delivered";
+    const GameObject* survivor = app.Scenes().Find("A") ? app.Scenes().Find("A") : app.Scenes().Find("B");
+    ASSERT_NE(survivor, nullptr);
+    EXPECT_EQ(app.Scenes().Find(floor[0].other), survivor);
+    EXPECT_EQ(floor[1].collision.gameObject.Get(), nullptr);
+    EXPECT_EQ(floor[1].collision.collider.Get(), nullptr);
+    EXPECT_EQ(survivor->GetComponent<ContactLog>()->collisions.size(), 1u);
 }
 
 TEST_F(PhysicsContactTest, AContactThatLastsBeginsOnceWhateverBulletRemakesBeneathIt) {
