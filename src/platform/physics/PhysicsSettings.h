@@ -10,19 +10,21 @@ struct PhysicsSettings {
     float linearSleepSpeed = 0.8f;   ///< Units per second below which a body may fall asleep.
     float angularSleepSpeed = 2.0f;  ///< Radians per second; at 1.0 a pile takes twice as long to sleep.
     float sleepDelay = 1.0f;  ///< Seconds a whole group of touching bodies stays that slow before it sleeps.
-    /// Continuous collision starts once a body moves this fraction of its smallest half size in one step
-    /// (at 1.0 the levels lose balls through their walls).
-    float ccdMotionFraction = 0.5f;
+    /// Continuous collision starts once a body moves this fraction of its smallest half size in one step: only
+    /// the fast ones (dropped, falling, thrown by a jolt) need it, as the containers' walls collide thicker than
+    /// a ball closes on them in one step.
+    float ccdMotionFraction = 1.0f;
     float ccdSweptFraction = 0.8f;  ///< Radius of the swept sphere, as a fraction of the smallest half size.
-    /// A moved surface travels at most this fraction of the smallest dynamic body's half size per substep
-    /// (at 1.0 a few of 1000 balls still leave a shaken box).
-    float surfaceTravelFraction = 0.5f;
-    int maxSubsteps = 8;
+    /// A moved surface travels at most this fraction of the smallest dynamic body's half size per substep, up
+    /// to maxSubsteps: a ±1 unit 2 Hz shake takes one, a jolt two (with one, a jolt pushes a few of 1000 balls
+    /// out through walls collided 0.6 thicker than drawn).
+    float surfaceTravelFraction = 1.2f;
+    int maxSubsteps = 2;
     /// Resistance to rolling and to spinning in place, in units of length (torque per unit of contact force):
     /// without it a ball on a floor rolls on and its pile never sleeps; at 0.01 balls stop on the levels' slopes.
     float rollingFriction = 0.003f;
     float maxBoxMargin = 0.04f;  ///< Bullet's default margin is too thick for small items; see MakeShape.
-    int solverIterations = 10;
+    int solverIterations = 5;  ///< Ten cost no more but leave a settled pile jittering awake longer.
     float restitutionThreshold = 0.5f;  ///< Units per second of closing speed below which nothing bounces.
 };
 
