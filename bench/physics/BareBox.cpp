@@ -68,7 +68,7 @@ BareBox::BareBox(int balls, Settings settings) : impl_(std::make_unique<Impl>())
     using Filter = btBroadphaseProxy::CollisionFilterGroups;
 
     for (const closed_box::Slab& slab : closed_box::Slabs()) {
-        const btVector3 half = Bt(slab.size) * 0.5f;
+        const btVector3 half = Bt(slab.ColliderSize()) * 0.5f;
         auto shape = std::make_unique<btBoxShape>(half);
         if (w.game) shape->setMargin(std::min(s.maxBoxMargin, 0.2f * half[half.minAxis()]));
         btRigidBody::btRigidBodyConstructionInfo info(0.0f, nullptr, shape.get());
@@ -78,7 +78,7 @@ BareBox::BareBox(int balls, Settings settings) : impl_(std::make_unique<Impl>())
         int flags = wall->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT;
         if (w.game) flags |= btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
         wall->setCollisionFlags(flags);
-        btTransform pose(btQuaternion::getIdentity(), Bt(slab.center));
+        btTransform pose(btQuaternion::getIdentity(), Bt(slab.center + slab.ColliderCenter()));
         wall->setWorldTransform(pose);
         wall->setInterpolationWorldTransform(pose);
         w.world->addRigidBody(wall.get(), Filter::StaticFilter, Filter::DefaultFilter);

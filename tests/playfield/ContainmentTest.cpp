@@ -15,8 +15,8 @@ namespace {
 
 using Type = ShakeController::ShakeType;
 
-/// The closed box of balls with the levels' shake motions on its body.
-class ClosedBoxTest : public PlayfieldTest {
+/// The closed box of balls with the levels' shake motions on its body; the parameter is the balls' radius.
+class ClosedBoxTest : public PlayfieldTest, public ::testing::WithParamInterface<float> {
 protected:
     void Fill(int count) {
         Build(closed_box::SceneText(
@@ -24,7 +24,7 @@ protected:
         box = &Find("Box")->transform();
         body = &Find("Box/Body")->transform();
         shaker = Get<ShakeController>("Box/Body");
-        const Prefab ball = PrefabFromText(closed_box::BallText(), "ball");
+        const Prefab ball = PrefabFromText(closed_box::BallText(GetParam()), "ball");
         for (int i = 0; i < count; ++i) {
             balls.push_back(Instantiate(ball, closed_box::BallStart(i), Quaternion::Identity()));
         }
@@ -41,7 +41,7 @@ protected:
     std::vector<GameObject*> balls;
 };
 
-TEST_F(ClosedBoxTest, NoBallLeavesTheBoxThroughTenSecondsOfShaking) {
+TEST_P(ClosedBoxTest, NoBallLeavesTheBoxThroughTenSecondsOfShaking) {
     Fill(1000);
     Run(2.0f);
     ASSERT_EQ(Outside(), 0) << "the pile settled inside";
@@ -62,6 +62,9 @@ TEST_F(ClosedBoxTest, NoBallLeavesTheBoxThroughTenSecondsOfShaking) {
     }
     EXPECT_EQ(Outside(), 0);
 }
+
+// The box's own balls, and the smallest the size bar drops (the smallest scale of any level's balls).
+INSTANTIATE_TEST_SUITE_P(BallSizes, ClosedBoxTest, ::testing::Values(closed_box::kBallRadius, 0.2f));
 
 }  // namespace
 }  // namespace vekt

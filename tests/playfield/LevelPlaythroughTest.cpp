@@ -113,6 +113,39 @@ TEST_P(LevelSmallStockTest, AFewBallsWithoutShakesStayBelowTheDetectors) {
     EXPECT_EQ(static_cast<int>(Items().size()), kDrops);
 }
 
+class LevelOutsideTest : public LevelTest, public ::testing::WithParamInterface<std::string> {};
+
+// The container's walls collide thicker than drawn, on their outer side: nothing falling past what is drawn may
+// come to rest on what is not.
+TEST_P(LevelOutsideTest, TheSmallestBallFallingPastAWallsOutsideReachesTheCollector) {
+    Install("prefabs/levels/" + GetParam() + ".json");
+    dropper->positionVariation = 0;
+    Transform& body = level->Find("Container/Body")->transform();
+    int walls = 0;
+    for (int w = 0; w < body.childCount(); ++w) {
+        Transform& wall = *body.GetChild(w);
+        if (wall.gameObject().name.rfind("Wall", 0) != 0) continue;
+        for (int p = 0; p < wall.childCount(); ++p) {
+            Transform& part = *wall.GetChild(p);
+            // Only the full-height stretches wide enough that no door panel slides in front of their middle.
+            if (part.gameObject().name.rfind("Part", 0) != 0 || part.lossyScale().z < 1.0f) continue;
+            ++walls;
+            const int before = collected;
+            ASSERT_TRUE(app.StepUntil([&] { return dropper->Status() == Dropper::DropperStatus::Ready; }, 120));
+            dropper->DropRandomBall(1e-4f);
+            DropItem* ball = Items().back();
+            const float radius = 0.5f * ball->transform().localScale().x;
+            const Vector3 outward = part.TransformDirection({1, 0, 0});
+            ball->transform().SetPosition(part.TransformPoint({0.5f, 0.5f, 0}) + outward * (radius + 0.01f) +
+                                          Vector3{0, 0.5f, 0});
+            const Vector3 start = ball->transform().position();
+            EXPECT_TRUE(app.StepUntil([&] { return collected > before; }, 60 * 4))
+                << part.gameObject().PathName() << ": dropped at " << start.x << " " << start.y << " " << start.z;
+        }
+    }
+    EXPECT_GE(walls, 2);
+}
+
 INSTANTIATE_TEST_SUITE_P(Levels, LevelPlaythroughTest,
                          ::testing::Combine(::testing::ValuesIn(LevelFiles()),
                                             ::testing::Values(Shakes::Random, Shakes::TiltsOnly)),
@@ -122,6 +155,9 @@ INSTANTIATE_TEST_SUITE_P(Levels, LevelPlaythroughTest,
                          });
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelSmallStockTest, ::testing::ValuesIn(LevelFiles()),
+                         [](const auto& info) { return info.param; });
+
+INSTANTIATE_TEST_SUITE_P(Levels, LevelOutsideTest, ::testing::ValuesIn(LevelFiles()),
                          [](const auto& info) { return info.param; });
 
 }  // namespace

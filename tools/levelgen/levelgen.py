@@ -21,6 +21,13 @@ WALL = 0.2          # thickness of walls and floors
 WALL_BOTTOM = -1.0  # walls reach below the floor, so a tilted floor leaves no gap under them
 GROUND = 400.0      # side of the ground and of the collector lying on it
 DOOR_GAP = 0.05     # a door panel stands this far outside its wall and overlaps the opening's edges
+# The container's walls, floors and doors collide this much thicker than they are drawn, all of it on their outer
+# side: a ball a shake presses into one is then pushed back in rather than out through it, without the physics
+# world taking smaller steps. No more than the smallest ball's radius, so that nothing falling past a wall's
+# drawn outside can come to rest on what is not drawn: it can only graze the edge.
+OUTER = 0.2
+OUT_X = (0, 1)     # a thickening on the outer side facing local +X (walls and doors)
+DOWN_Y = (1, -1)   # and below (floors)
 
 MATERIALS = {
     "ball_red": {"color": [0.86, 0.16, 0.18, 1], "roughness": 0.35},
@@ -75,10 +82,17 @@ def node(name, position=None, rotation=None, scale=None, components=None, childr
     return n
 
 
-def solid(name, position, size, material, physics="physics/wood.json", rotation=None):
-    """A visible static box: a unit cube scaled to size."""
+def solid(name, position, size, material, physics="physics/wood.json", rotation=None, outer=None):
+    """A visible static box: a unit cube scaled to size. outer, a local axis and its sign, is the side on which
+    it collides OUTER thicker than drawn."""
+    collider = {"type": "BoxCollider", "material": physics}
+    if outer is not None:
+        axis, sign = outer
+        grow = OUTER / size[axis]  # in the unit cube's own scaled units
+        collider["size"] = r([1 + grow if i == axis else 1 for i in range(3)])
+        collider["center"] = r([sign * grow / 2 if i == axis else 0 for i in range(3)])
     return node(name, position, rotation, size, [
-        {"type": "BoxCollider", "material": physics},
+        collider,
         {"type": "MeshRenderer", "mesh": "cube", "material": mat(material)},
     ])
 
@@ -97,10 +111,12 @@ class Opening:
         self.along, self.bottom, self.top, self.width = along, bottom, top, width
 
 
-def wall(name, yaw, offset, span, height, openings=(), material="container_wall"):
+def wall(name, yaw, offset, span, height, openings=(), material="container_wall", outside=True):
     """A wall whose outer face looks along its frame's +X, at distance offset from the centre, spanning
-    [-span/2, span/2] along the frame's Z, with rectangular openings cut out."""
+    [-span/2, span/2] along the frame's Z, with rectangular openings cut out. An outside wall collides thicker
+    beside its openings; not below them, where the balls leaving roll over the sill, nor above."""
     x = offset + WALL / 2
+    outer = OUT_X if outside else None
     parts = []
     cuts = sorted(openings, key=lambda o: o.along)
     z = -span / 2
@@ -109,7 +125,7 @@ def wall(name, yaw, offset, span, height, openings=(), material="container_wall"
         z0, z1 = o.along - o.width / 2, o.along + o.width / 2
         if z0 > z:
             parts.append(solid("Part%d" % index, [x, (WALL_BOTTOM + height) / 2, (z + z0) / 2],
-                               [WALL, height - WALL_BOTTOM, z0 - z], material))
+                               [WALL, height - WALL_BOTTOM, z0 - z], material, outer=outer))
             index += 1
         if o.bottom > WALL_BOTTOM:
             parts.append(solid("Sill%d" % index, [x, (WALL_BOTTOM + o.bottom) / 2, o.along],
@@ -122,7 +138,7 @@ def wall(name, yaw, offset, span, height, openings=(), material="container_wall"
         z = z1
     if z < span / 2:
         parts.append(solid("Part%d" % index, [x, (WALL_BOTTOM + height) / 2, (z + span / 2) / 2],
-                           [WALL, height - WALL_BOTTOM, span / 2 - z], material))
+                           [WALL, height - WALL_BOTTOM, span / 2 - z], material, outer=outer))
     return node(name, rotation=[0, yaw, 0], children=parts)
 
 
@@ -144,7 +160,7 @@ def sliding_door(name, yaw, offset, o, direction="up"):
     closed = [x, (o.bottom + o.top) / 2, o.along]
     travel = height + 0.1 if direction == "up" else o.width + 0.3
     opened = [x, closed[1] + travel, o.along] if direction == "up" else [x, closed[1], o.along + travel]
-    panel = solid("Panel", [0, 0, 0], [WALL, height, o.width + 0.3], "door", "physics/metal.json")
+    panel = solid("Panel", [0, 0, 0], [WALL, height, o.width + 0.3], "door", "physics/metal.json", outer=OUT_X)
     return node("Frame" + name, rotation=[0, yaw, 0], children=[
         node(name, closed, components=[door_settings(opened, closed)], children=[panel])])
 
@@ -155,7 +171,8 @@ def swing_door(name, yaw, offset, o):
     height = o.top - o.bottom + 0.2
     width = o.width + 0.3
     hinge = [x, o.bottom - 0.1, o.along - width / 2]
-    panel = solid("Panel", [WALL / 2, height / 2, width / 2], [WALL, height, width], "door", "physics/metal.json")
+    panel = solid("Panel", [WALL / 2, height / 2, width / 2], [WALL, height, width], "door", "physics/metal.json",
+                  outer=OUT_X)
     return node("Frame" + name, rotation=[0, yaw, 0], children=[
         node(name, hinge, components=[door_settings(hinge, hinge, [0, 100, 0], [0, 0, 0])], children=[panel])])
 
@@ -165,7 +182,8 @@ def drawbridge(name, yaw, offset, o):
     x = offset + WALL + DOOR_GAP
     height = o.top - o.bottom + 0.2
     hinge = [x, o.bottom - 0.1, o.along]
-    panel = solid("Panel", [WALL / 2, height / 2, 0], [WALL, height, o.width + 0.3], "door", "physics/metal.json")
+    panel = solid("Panel", [WALL / 2, height / 2, 0], [WALL, height, o.width + 0.3], "door", "physics/metal.json",
+                  outer=OUT_X)
     return node("Frame" + name, rotation=[0, yaw, 0], children=[
         node(name, hinge, components=[door_settings(hinge, hinge, [0, 0, -75], [0, 0, 0])], children=[panel])])
 
@@ -270,7 +288,7 @@ def sloped_floor(name, w, d, tilt, down, span=None, end=None, lift=0.0):
     cx = end - span / 2 - math.sin(t) * WALL / 2
     cy = lift + rise / 2 - math.cos(t) * WALL / 2
     slab = solid(name, [cx, cy, 0], [span / math.cos(t) + 2 * WALL, WALL, across + 2 * WALL], "container_floor",
-                 rotation=[0, 0, -tilt])
+                 rotation=[0, 0, -tilt], outer=DOWN_Y)
     return node("Frame" + name, rotation=[0, YAW[down], 0], children=[slab])
 
 
@@ -358,7 +376,7 @@ def slope():
     low_end = -(door.along + door.width / 2)
     lift = door.bottom - LIP - low_end * math.tan(math.radians(tilt)) + (d / 2) * math.tan(math.radians(cross))
     floor_ = solid("Floor", [0, -WALL / 2, 0], [w / math.cos(math.radians(tilt)) + 2 * WALL, WALL, d + 2 * WALL],
-                   "container_floor", rotation=[0, 0, tilt])
+                   "container_floor", rotation=[0, 0, tilt], outer=DOWN_Y)
     body = [node("FrameFloor", [0, lift, 0], [cross, 0, 0], children=[floor_])]
     body += box_walls(w, d, 3.0, {"+z": [door]})
     body += [sliding_door("Door", YAW["+z"], half("+z", w, d), door),
@@ -378,7 +396,7 @@ def twin():
     body = [sloped_floor("FloorFirst", w, d, 8.0, "+x", w / 2 + divider, divider, lift=lift)]
     body.append(sloped_floor("FloorSecond", w, d, 16.0, "+x", w / 2 - divider - WALL))
     body += box_walls(w, d, 3.0, {"+x": [exit_]})
-    body += [wall("Divider", 0, divider, d, 3.0, [inner]),
+    body += [wall("Divider", 0, divider, d, 3.0, [inner], outside=False),
              sliding_door("DoorInner", 0, divider, inner, direction="side"),
              sliding_door("DoorExit", YAW["+x"], half("+x", w, d), exit_),
              sill_detector("DetectorInner", 0, divider, inner, depth=0.4, reach=inner.bottom + 0.6 + lift + RAISE),
@@ -401,7 +419,8 @@ def funnel():
     angle = math.degrees(math.atan2(rise, run))
     length = math.hypot(run, rise) + 0.2
     body = []
-    # The sloped sides, their inner face on the line from the neck's edge to the rim.
+    # The sloped sides, their inner face on the line from the neck's edge to the rim. They collide as drawn: their
+    # outer edge already reaches out under the rim walls, past which the balls leaving fall.
     for name, yaw in (("SlopePosX", 0), ("SlopeNegZ", 90), ("SlopeNegX", 180), ("SlopePosZ", 270)):
         # The extra length reaches up past the rim line; the bottom end stops at the neck's edge.
         ux, uy = math.cos(math.radians(angle)), math.sin(math.radians(angle))
@@ -416,8 +435,9 @@ def funnel():
     for name, yaw in (("ChutePosX", 0), ("ChuteNegZ", 90), ("ChuteNegX", 180), ("ChutePosZ", 270)):
         body.append(node("Frame" + name, rotation=[0, yaw, 0], children=[
             solid(name, [neck / 2 + WALL / 2, (chute - 0.6) / 2, 0], [WALL, chute + 0.6, neck + 2 * WALL], "funnel",
-                  "physics/glass.json")]))
-    body.append(solid("ChuteFloor", [0, -WALL / 2, 0], [neck + 2 * WALL, WALL, neck + 2 * WALL], "container_floor"))
+                  "physics/glass.json", outer=OUT_X)]))
+    body.append(solid("ChuteFloor", [0, -WALL / 2, 0], [neck + 2 * WALL, WALL, neck + 2 * WALL], "container_floor",
+                      outer=DOWN_Y))
     lo = chute + rise - 0.2   # the rim walls reach down only to the top of the slope
     hi = chute + rise + rim
     door = weir(top, chute + rise - 0.05, top=hi - 0.3)
@@ -509,9 +529,9 @@ def trapdoor():
     x1 = x0 + hole
     body = [sloped_floor("Floor", w, d, tilt, "-x", span)]
     body.append(solid("Ledge", [(x1 + w / 2) / 2 + WALL / 2, h - WALL / 2, 0], [w / 2 - x1 + WALL, WALL, d + 2 * WALL],
-                      "container_floor"))
+                      "container_floor", outer=DOWN_Y))
     body += box_walls(w, d, 3.0, {})
-    plate = solid("Plate", [hole / 2, -WALL / 2, 0], [hole - 0.04, WALL, d], "door", "physics/metal.json")
+    plate = solid("Plate", [hole / 2, -WALL / 2, 0], [hole - 0.04, WALL, d], "door", "physics/metal.json", outer=DOWN_Y)
     body.append(node("Trapdoor", [x0, h, 0], components=[
         door_settings([x0, h, 0], [x0, h, 0], [0, 0, -80], [0, 0, 0], duration=1.5)], children=[plate]))
     body.append(trigger("Detector", [x0 + hole / 2, h + 0.15, 0], [hole - 0.1, 0.2, d - 0.1], "OverflowDetector"))
@@ -528,7 +548,7 @@ def seesaw():
     reach = (w / 2) * math.sin(math.radians(tilt))
     exit_ = Opening(0.0, -reach - 0.3, 1.2, d - 0.3)
     body = box_walls(w, d, 3.0, {"+x": [exit_]})
-    plate = solid("Plate", [0, -WALL / 2, 0], [w - 0.04, WALL, d], "container_floor", "physics/wood.json")
+    plate = solid("Plate", [0, -WALL / 2, 0], [w - 0.04, WALL, d], "container_floor", "physics/wood.json", outer=DOWN_Y)
     body.append(node("Seesaw", [0, 0, 0], [0, 0, tilt], components=[
         door_settings([0, 0, 0], [0, 0, 0], [0, 0, -3.0], [0, 0, tilt], duration=3.0, open_speed=1.5,
                       close_speed=1.0)], children=[plate]))

@@ -16,6 +16,23 @@ namespace {
 constexpr btScalar kReach = 2000;
 constexpr unsigned int kMaxBodies = 1u << 16;
 
+// Bullet wakes a body that a moved surface touches, but the rest of its pile only in the step after; woken here
+// before the step, the whole pile wakes with the first one.
+void WakeWhatMovedSurfacesTouch(btDynamicsWorld* world, btScalar) {
+    btDispatcher& dispatcher = *world->getDispatcher();
+    const int count = dispatcher.getNumManifolds();
+    for (int i = 0; i < count; ++i) {
+        const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
+        if (manifold.getNumContacts() == 0) continue;
+        const btCollisionObject* a = manifold.getBody0();
+        const btCollisionObject* b = manifold.getBody1();
+        if (a->isActive() == b->isActive()) continue;
+        const btCollisionObject* mover = a->isActive() ? a : b;
+        btCollisionObject* sleeper = const_cast<btCollisionObject*>(a->isActive() ? b : a);
+        if (mover->isKinematicObject() && !sleeper->isStaticOrKinematicObject()) sleeper->activate();
+    }
+}
+
 }  // namespace
 
 BulletWorld::BulletWorld()
@@ -32,6 +49,7 @@ BulletWorld::BulletWorld()
     solver.m_restitutionVelocityThreshold = kPhysicsSettings.restitutionThreshold;
     // Bullet keeps this one for the whole process.
     gDeactivationTime = kPhysicsSettings.sleepDelay;
+    world_->setInternalTickCallback(WakeWhatMovedSurfacesTouch, nullptr, true);
     // Sleeping bodies keep their bounds; the moved ones wake themselves.
     world_->setForceUpdateAllAabbs(false);
 }

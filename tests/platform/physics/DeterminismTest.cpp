@@ -65,7 +65,7 @@ TEST(PhysicsDeterminismTest, ASeededSceneRunTwiceGivesBitIdenticalPoses) {
     const std::uint64_t first = RunSeededBox();
     const std::uint64_t second = RunSeededBox();
     EXPECT_EQ(first, second);
-    EXPECT_EQ(first, 10988202738178376369ull) << "pinned hash of the seeded box";
+    EXPECT_EQ(first, 4371735972989137614ull) << "pinned hash of the seeded box";
 }
 
 }  // namespace

@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
 #include "ContactLog.h"
 #include "PhysicsFixture.h"
 
@@ -109,6 +113,30 @@ TEST_F(PhysicsMotionTest, BodiesAtRestWakeWhenWhatTheyRestOnTiltsOrGoes) {
     app.StepSeconds(2.0f);
     EXPECT_LT(PositionOf("Rolling").x, resting.x - 0.5f) << "rolls down the tilted bottom";
     EXPECT_NEAR(PositionOf("Dropping").y, 0.5f, 0.02f) << "falls once the plank is gone";
+}
+
+TEST_F(PhysicsMotionTest, ABallRollingUpASlopeTurnsAndRollsBackDownWithoutFallingAsleep) {
+    // The steepest of the levels' floors; the smallest and the largest ball the size bar drops.
+    const float tilt = 16.0f * std::numbers::pi_v<float> / 180.0f;
+    const Vector3 along{std::cos(tilt), std::sin(tilt), 0}, normal{-std::sin(tilt), std::cos(tilt), 0};
+    for (const float radius : {0.2f, 0.45f}) {
+        SceneManager::Current().Clear();
+        const Vector3 start = along * -3.0f + normal * (0.5f + radius);
+        const std::string scale = Numbers({2 * radius, 2 * radius, 2 * radius});
+        Build(Scene({R"({"name":"Slope","rotation":[0,0,16],"components":[{"type":"BoxCollider","size":[20,1,4],
+                         "material":"physics/wood.json"}]})",
+                     R"({"name":"Ball","position":)" + Numbers(start) + R"(,"scale":)" + scale +
+                         R"(,"components":[{"type":"SphereCollider","material":"physics/rubber.json"},
+                         {"type":"Rigidbody"}]})"}));
+        BodyOf("Ball").SetVelocity(along * 3.0f);
+        float highest = start.x;
+        for (int frame = 0; frame < 60 * 5; ++frame) {
+            app.Frame();
+            highest = std::max(highest, PositionOf("Ball").x);
+        }
+        EXPECT_GT(highest, start.x + 1.0f) << radius << ": rolls up";
+        EXPECT_LT(PositionOf("Ball").x, start.x - 1.0f) << radius << ": and back down past where it started";
+    }
 }
 
 }  // namespace
