@@ -508,7 +508,7 @@ def pillars():
     body = ridge_floor(w, d, 8.0, lift)
     body += box_walls(w, d, 3.0, {"+x": [east], "-x": [west]})
     body += [post("PostA", 0.75, 0.85), post("PostB", -0.75, 0.85), post("PostC", 0.75, -0.85),
-             post("PostD", -0.75, -0.85), post("PostE", 0.0, 0.0, height=1.0, side=0.4)]
+             post("PostD", -0.75, -0.85)]
     body += [sliding_door("DoorEast", YAW["+x"], half("+x", w, d), east),
              sliding_door("DoorWest", YAW["-x"], half("-x", w, d), west, direction="side"),
              sill_detector("DetectorEast", YAW["+x"], half("+x", w, d), east, reach=1.45 + lift + RAISE),
@@ -523,7 +523,7 @@ def trapdoor():
     it and falls through, so the balls are dropped at the low end and the pile or a tilt must carry them up."""
     w, d = 3.6, 2.8
     tilt = 6.0
-    span, hole = 2.2, 0.9
+    span, hole = 2.2, 1.1
     h = span * math.tan(math.radians(tilt))
     x0 = -w / 2 + span            # the hinge, at the trapdoor's low edge
     x1 = x0 + hole
