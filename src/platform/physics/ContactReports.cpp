@@ -22,6 +22,7 @@ namespace {
 constexpr btScalar kTouchDistance = 0.001f;
 
 constexpr int kLookAhead = 24;  // manifolds
+constexpr int kDeliveryAhead = 8;  // reports
 
 // A dynamic body's velocity before the substep that was run: before the first, its Rigidbody still holds it.
 btVector3 VelocityAt(const PhysicsBody& body, const btVector3& point, bool firstSubstep) {
@@ -192,6 +193,27 @@ void ContactReports::DeliverCollision(const Begun& begun, bool toA) {
     if (part) CallComponents(*part, [&] { return Standing(self, own) != nullptr; }, enter);
 }
 
+// A delivery reads both bodies' objects, their lists of components and the components: a miss each, asked for
+// a few reports ahead, one level further the nearer the report. Once anything has been removed, only the bodies
+// are safe to read.
+void ContactReports::AskAhead(std::size_t i) const {
+    const std::size_t count = delivering_.size();
+    const bool standing = Object::RemovedCount() == removalsBeforeDelivery_;
+    for (const int ahead : {kDeliveryAhead, kDeliveryAhead / 2}) {
+        const std::size_t at = i + static_cast<std::size_t>(ahead);
+        if (at >= count) continue;
+        for (const PhysicsBody* body : {delivering_[at].bodyA, delivering_[at].bodyB}) {
+            const GameObject* object = body->object;
+            if (!object) continue;
+            if (ahead == kDeliveryAhead) {
+                __builtin_prefetch(object);
+            } else if (standing) {
+                for (const auto& c : object->components()) __builtin_prefetch(c.get());
+            }
+        }
+    }
+}
+
 void ContactReports::Deliver() {
     delivering_.swap(begun_);
     deliveringContacts_.swap(contacts_);
@@ -200,7 +222,10 @@ void ContactReports::Deliver() {
         r.colliderB = r.bodyB->ColliderAt(r.childB);
     }
     removalsBeforeDelivery_ = Object::RemovedCount();
-    for (const Begun& r : delivering_) {
+    const std::size_t count = delivering_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        AskAhead(i);
+        const Begun& r = delivering_[i];
         if (!r.trigger) {
             DeliverCollision(r, true);
             DeliverCollision(r, false);

@@ -48,6 +48,7 @@ private:
     /// The collider, unless it has been removed since the delivery began.
     Collider* Standing(const PhysicsBody& body, Collider* collider) const;
     void DeliverCollision(const Begun& begun, bool toA);
+    void AskAhead(std::size_t i) const;
     /// Calls each component of the object for as long as stands() answers that the object does.
     template <class Stands, class F>
     void CallComponents(GameObject& object, Stands&& stands, F&& call);

@@ -24,6 +24,10 @@ class Rigidbody;
 /// What the world keeps of one registered collider between steps.
 struct ColliderEntry {
     Collider* collider = nullptr;
+    /// Its object and transform, which stay the collider's for its life: a step reads all three, and with them
+    /// at hand they can be asked for together.
+    const GameObject* object = nullptr;
+    const Transform* transform = nullptr;
     unsigned long long seenStamp = 0;  ///< Change stamp of its transform when the world last looked.
     bool active = false;
     bool trigger = false;

@@ -36,6 +36,9 @@ PhysicsWorld* g_current = nullptr;
 
 constexpr float kMinMass = 1e-4f;
 
+constexpr std::size_t kPollAhead = 16;  // colliders
+constexpr std::size_t kWriteAhead = 16;  // bodies
+
 // Runs inside Bullet's narrow phase: it only mixes numbers, no game code.
 bool CombineSurfaces(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int,
                      const btCollisionObjectWrapper* b, int, int) {
@@ -107,9 +110,19 @@ struct PhysicsWorld::Impl {
 // [SECTION] Keeping the bodies in step with the scene
 
 void PhysicsWorld::Impl::Poll() {
-    for (auto& entry : colliders) {
+    // Each collider, its object and its transform lie apart: a miss each, asked for a few entries ahead.
+    const std::size_t count = colliders.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + kPollAhead < count) __builtin_prefetch(colliders[i + kPollAhead].get());
+        if (i + kPollAhead / 2 < count) {
+            const ColliderEntry& ahead = *colliders[i + kPollAhead / 2];
+            __builtin_prefetch(ahead.collider);
+            __builtin_prefetch(ahead.object);
+            __builtin_prefetch(ahead.transform);
+        }
+        const auto& entry = colliders[i];
         Collider& c = *entry->collider;
-        const GameObject& object = c.gameObject();
+        const GameObject& object = *entry->object;
         const bool active = c.enabled && object.activeInHierarchy() && !object.IsPendingDestroy();
         if (active != entry->active || c.isTrigger != entry->trigger) {
             entry->active = active;
@@ -118,7 +131,7 @@ void PhysicsWorld::Impl::Poll() {
             topologyDirty = true;
         }
         if (!active) continue;
-        const unsigned long long stamp = c.transform().ChangeStamp();
+        const unsigned long long stamp = entry->transform->ChangeStamp();
         if (stamp != entry->seenStamp) {
             entry->seenStamp = stamp;
             // The pose a step wrote to a dynamic body's object is no move; the body's stamp tells it.
@@ -455,7 +468,22 @@ bool PhysicsWorld::Impl::AnyAwake() const {
 }
 
 void PhysicsWorld::Impl::WriteBack() {
-    for (auto& body : bodies) {
+    // Each body reaches its Rigidbody, its Bullet body, its object and that object's transform: asked for ahead,
+    // one level further the nearer the body.
+    const std::size_t count = bodies.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + kWriteAhead < count) __builtin_prefetch(bodies[i + kWriteAhead].get());
+        if (i + kWriteAhead / 2 < count) {
+            const PhysicsBody& ahead = *bodies[i + kWriteAhead / 2];
+            __builtin_prefetch(ahead.rigidbody, 1);
+            __builtin_prefetch(ahead.CollisionObject());
+            __builtin_prefetch(ahead.object);
+        }
+        if (i + kWriteAhead / 4 < count) {
+            const PhysicsBody& ahead = *bodies[i + kWriteAhead / 4];
+            if (ahead.object) __builtin_prefetch(&ahead.object->transform(), 1);
+        }
+        const auto& body = bodies[i];
         if (!body->inWorld || !body->rigidbody) continue;
         const btRigidBody& rigid = *body->Rigid();
         body->rigidbody->velocity_ = FromBt(rigid.getLinearVelocity());
@@ -574,6 +602,8 @@ void PhysicsWorld::Register(Collider& collider) {
     }
     auto entry = std::make_unique<ColliderEntry>();
     entry->collider = &collider;
+    entry->object = &collider.gameObject();
+    entry->transform = &collider.transform();
     impl_->colliders.push_back(std::move(entry));
     impl_->topologyDirty = true;
 }
