@@ -1,7 +1,5 @@
 #include "platform/storage/WebRequest.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
@@ -12,6 +10,7 @@
 #include <system_error>
 
 #include "platform/core/Log.h"
+#include "platform/storage/CurlLibrary.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Folders.h"
 
@@ -21,17 +20,6 @@ namespace {
 
 constexpr std::size_t kMaxBodyBytes = 64u << 20;
 
-CURLcode GlobalInit() {
-    static std::once_flag once;
-    static CURLcode result = CURLE_OK;
-    std::call_once(once, [] { result = curl_global_init(CURL_GLOBAL_DEFAULT); });
-    return result;
-}
-
-struct CleanupCurl {
-    void operator()(CURL* curl) const { curl_easy_cleanup(curl); }
-};
-
 // libcurl names the scheme in upper case in some versions and lower case in others.
 bool IsHttp(const char* scheme) {
     if (!scheme) return false;
@@ -40,40 +28,54 @@ bool IsHttp(const char* scheme) {
     return prefix == "http";
 }
 
-struct CleanupUrl {
-    void operator()(CURLU* url) const { curl_url_cleanup(url); }
+/// A libcurl URL handle that cleans itself up.
+class ParsedUrl {
+public:
+    explicit ParsedUrl(const CurlLibrary& curl) : curl_(curl), url_(curl.url()) {}
+    ~ParsedUrl() {
+        if (url_) curl_.urlCleanup(url_);
+    }
+    ParsedUrl(const ParsedUrl&) = delete;
+    ParsedUrl& operator=(const ParsedUrl&) = delete;
+    CURLU* get() const { return url_; }
+    explicit operator bool() const { return url_ != nullptr; }
+
+private:
+    const CurlLibrary& curl_;
+    CURLU* url_;
 };
 
 /// The scheme of the URL in lower case, as libcurl reads it; empty when it is not a URL.
-std::string SchemeOf(const std::string& url) {
-    const std::unique_ptr<CURLU, CleanupUrl> parsed(curl_url());
+std::string SchemeOf(const CurlLibrary& curl, const std::string& url) {
+    const ParsedUrl parsed(curl);
     char* scheme = nullptr;
-    if (!parsed || curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK ||
-        curl_url_get(parsed.get(), CURLUPART_SCHEME, &scheme, 0) != CURLUE_OK) {
+    if (!parsed || curl.urlSet(parsed.get(), CURLUPART_URL, url.c_str(), CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK ||
+        curl.urlGet(parsed.get(), CURLUPART_SCHEME, &scheme, 0) != CURLUE_OK) {
         return {};
     }
     std::string text = scheme;
-    curl_free(scheme);
+    curl.free(scheme);
     for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return text;
 }
 
 /// The file a file:// URL names, with links and ".." resolved, if it lies inside the data folder; the reason
 /// otherwise. Scene data must not be able to read the player's other files.
-std::optional<std::filesystem::path> DataFileOf(const std::string& url, std::string& reason) {
-    const std::unique_ptr<CURLU, CleanupUrl> parsed(curl_url());
+std::optional<std::filesystem::path> DataFileOf(const CurlLibrary& curl, const std::string& url,
+                                                std::string& reason) {
+    const ParsedUrl parsed(curl);
     char* host = nullptr;
     char* path = nullptr;
-    if (!parsed || curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK ||
-        curl_url_get(parsed.get(), CURLUPART_PATH, &path, CURLU_URLDECODE) != CURLUE_OK) {
+    if (!parsed || curl.urlSet(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK ||
+        curl.urlGet(parsed.get(), CURLUPART_PATH, &path, CURLU_URLDECODE) != CURLUE_OK) {
         reason = "not a file URL";
         return std::nullopt;
     }
     const std::string decoded = path;
-    curl_free(path);
-    if (curl_url_get(parsed.get(), CURLUPART_HOST, &host, 0) == CURLUE_OK) {
+    curl.free(path);
+    if (curl.urlGet(parsed.get(), CURLUPART_HOST, &host, 0) == CURLUE_OK) {
         const std::string name = host;
-        curl_free(host);
+        curl.free(host);
         if (!name.empty() && name != "localhost") {
             reason = "files of other hosts are not read";
             return std::nullopt;
@@ -105,10 +107,6 @@ struct Sink {
 
 std::shared_ptr<WebRequest> WebRequest::Get(std::string url) {
     std::shared_ptr<WebRequest> request(new WebRequest(std::move(url)));
-    if (const CURLcode rc = GlobalInit(); rc != CURLE_OK) {
-        request->Finish(curl_easy_strerror(rc));
-        return request;
-    }
     try {
         request->worker = std::thread(&WebRequest::Run, request.get());
     } catch (const std::system_error& e) {
@@ -144,9 +142,9 @@ void WebRequest::Finish(std::string failure) {
     done.store(true, std::memory_order_release);
 }
 
-void WebRequest::ReadDataFile() {
+void WebRequest::ReadDataFile(const CurlLibrary& curl) {
     std::string reason;
-    const std::optional<std::filesystem::path> file = DataFileOf(url, reason);
+    const std::optional<std::filesystem::path> file = DataFileOf(curl, url, reason);
     if (!file) return Finish(reason);
     std::optional<std::string> body = ReadTextFile(*file);
     if (!body) return Finish("cannot read " + PathToUtf8(*file));
@@ -155,8 +153,14 @@ void WebRequest::ReadDataFile() {
 }
 
 void WebRequest::Run() {
-    if (SchemeOf(url) == "file") return ReadDataFile();
-    const std::unique_ptr<CURL, CleanupCurl> curl(curl_easy_init());
+    // Loaded here, on the worker, so that the main loop never waits for it.
+    std::string unavailable;
+    const CurlLibrary* library = CurlLibrary::Get(unavailable);
+    if (!library) return Finish(unavailable);
+    const CurlLibrary& lib = *library;
+    if (SchemeOf(lib, url) == "file") return ReadDataFile(lib);
+    const auto cleanup = [&lib](CURL* handle) { lib.easyCleanup(handle); };
+    const std::unique_ptr<CURL, decltype(cleanup)> curl(lib.easyInit(), cleanup);
     if (!curl) return Finish("cannot start a transfer");
     char curlError[CURL_ERROR_SIZE] = "";
     Sink sink{&cancelled, &text};
@@ -176,29 +180,29 @@ void WebRequest::Run() {
         return static_cast<const std::atomic<bool>*>(user)->load() ? 1 : 0;
     };
     CURL* handle = curl.get();
-    curl_easy_setopt(handle, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(handle, CURLOPT_MAXREDIRS, 5L);
-    curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, 10L);
-    curl_easy_setopt(handle, CURLOPT_TIMEOUT, 30L);
-    curl_easy_setopt(handle, CURLOPT_ACCEPT_ENCODING, "");
-    curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, curlError);
-    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, onData);
-    curl_easy_setopt(handle, CURLOPT_WRITEDATA, static_cast<void*>(&sink));
-    curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, onProgress);
-    curl_easy_setopt(handle, CURLOPT_XFERINFODATA, static_cast<void*>(&cancelled));
-    const CURLcode rc = curl_easy_perform(handle);
+    lib.easySetopt(handle, CURLOPT_URL, url.c_str());
+    lib.easySetopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
+    lib.easySetopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    lib.easySetopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
+    lib.easySetopt(handle, CURLOPT_MAXREDIRS, 5L);
+    lib.easySetopt(handle, CURLOPT_NOSIGNAL, 1L);
+    lib.easySetopt(handle, CURLOPT_CONNECTTIMEOUT, 10L);
+    lib.easySetopt(handle, CURLOPT_TIMEOUT, 30L);
+    lib.easySetopt(handle, CURLOPT_ACCEPT_ENCODING, "");
+    lib.easySetopt(handle, CURLOPT_ERRORBUFFER, curlError);
+    lib.easySetopt(handle, CURLOPT_WRITEFUNCTION, onData);
+    lib.easySetopt(handle, CURLOPT_WRITEDATA, static_cast<void*>(&sink));
+    lib.easySetopt(handle, CURLOPT_NOPROGRESS, 0L);
+    lib.easySetopt(handle, CURLOPT_XFERINFOFUNCTION, onProgress);
+    lib.easySetopt(handle, CURLOPT_XFERINFODATA, static_cast<void*>(&cancelled));
+    const CURLcode rc = lib.easyPerform(handle);
     if (cancelled.load()) return Finish("cancelled");
     if (sink.overflow) return Finish("the response is larger than " + std::to_string(kMaxBodyBytes >> 20) + " MiB");
-    if (rc != CURLE_OK) return Finish(curlError[0] != '\0' ? curlError : curl_easy_strerror(rc));
+    if (rc != CURLE_OK) return Finish(curlError[0] != '\0' ? curlError : lib.easyStrerror(rc));
     char* scheme = nullptr;
-    curl_easy_getinfo(handle, CURLINFO_SCHEME, &scheme);
+    lib.easyGetinfo(handle, CURLINFO_SCHEME, &scheme);
     long status = 0;
-    curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
+    lib.easyGetinfo(handle, CURLINFO_RESPONSE_CODE, &status);
     if (IsHttp(scheme) && (status < 200 || status > 299)) return Finish("HTTP status " + std::to_string(status));
     Finish({});
 }

@@ -7,6 +7,8 @@
 
 namespace vekt {
 
+class CurlLibrary;
+
 /// A GET of a file://, http:// or https:// URL on a worker thread; the main loop polls IsDone().
 /// A file:// URL is read only when it names a file inside the data folder. Destroying an unfinished request
 /// cancels it.
@@ -29,7 +31,7 @@ public:
 private:
     explicit WebRequest(std::string url);
     void Run();
-    void ReadDataFile();
+    void ReadDataFile(const CurlLibrary& curl);
     void Finish(std::string failure);
 
     const std::string url;

@@ -1,8 +1,10 @@
 #include "platform/storage/WebRequest.h"
 
 #include <gtest/gtest.h>
+#include <link.h>
 
 #include <chrono>
+#include <cstring>
 #include <fstream>
 #include <thread>
 
@@ -23,9 +25,31 @@ bool WaitUntilDone(const WebRequest& request) {
     return request.IsDone();
 }
 
+// Whether libcurl is mapped into this process. Each test runs in a process of its own.
+bool CurlLoaded() {
+    bool found = false;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t, void* data) {
+            if (info->dlpi_name && std::strstr(info->dlpi_name, "libcurl")) *static_cast<bool*>(data) = true;
+            return 0;
+        },
+        &found);
+    return found;
+}
+
 std::string HttpResponse(const std::string& statusLine, const std::string& body) {
     return "HTTP/1.1 " + statusLine + "\r\nContent-Type: application/json\r\nContent-Length: " +
            std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
+}
+
+// libcurl and the twenty-odd libraries it brings would otherwise be loaded by every start of the game, which
+// fetches nothing unless a scene names a URL.
+TEST(WebRequestTest, LibcurlLoadsWithTheFirstRequest) {
+    EXPECT_FALSE(CurlLoaded());
+    const auto request = WebRequest::Get("file://" + (DataFolder() / "Velmora_en.json").string());
+    ASSERT_TRUE(WaitUntilDone(*request));
+    EXPECT_TRUE(request->Succeeded()) << request->Error();
+    EXPECT_TRUE(CurlLoaded());
 }
 
 TEST(WebRequestTest, ReadsAFileUrlInsideTheDataFolder) {
