@@ -11,12 +11,12 @@ namespace vekt {
 namespace {
 
 Routine WaitGame(float s, int& done) {
-    co_await Seconds(s);
+    co_await Seconds{s};
     ++done;
 }
 
 Routine WaitReal(float s, int& done) {
-    co_await RealSeconds(s);
+    co_await RealSeconds{s};
     ++done;
 }
 
@@ -82,7 +82,7 @@ Routine RemoveNow(GameObject* victim) {
 
 // Frames of ended routines are let go of, so what they hold goes with them.
 Routine Hold(std::shared_ptr<int> held) {
-    co_await Seconds(1.0e6f);
+    co_await Seconds{1.0e6f};
     ++*held;
 }
 
