@@ -111,6 +111,14 @@ void Input::InjectTouch(int fingerId, Vector2 position, TouchPhase phase) {
         case TouchPhase::Stationary:
             break;
         case TouchPhase::Ended:
+            // Lifted before any frame saw it down: seen down this frame and lifted in the next, so that a tap
+            // between two frames still presses what it touched.
+            if (touch->phase == TouchPhase::Began) {
+                InputState::Current().liftNextFrame.push_back(fingerId);
+            } else {
+                touch->phase = phase;
+            }
+            break;
         case TouchPhase::Canceled:
             touch->phase = phase;
             break;

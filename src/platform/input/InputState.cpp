@@ -19,9 +19,11 @@ void InputState::EndFrame() {
         return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
     });
     for (auto& t : touches) {
-        t.phase = TouchPhase::Stationary;
+        const bool lifts = std::find(liftNextFrame.begin(), liftNextFrame.end(), t.fingerId) != liftNextFrame.end();
+        t.phase = lifts ? TouchPhase::Ended : TouchPhase::Stationary;
         t.deltaPosition = {};
     }
+    liftNextFrame.clear();
 }
 
 InputState& InputState::Current() {

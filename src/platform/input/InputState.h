@@ -24,6 +24,7 @@ struct InputState {
     Vector2 mousePosition;
     Vector2 scrollDelta;  ///< Wheel steps this frame.
     std::vector<Touch> touches;  ///< In the order the fingers went down.
+    std::vector<int> liftNextFrame;  ///< Fingers that went down and up within this frame.
     std::array<ButtonEdges, kKeyCount> keys{};
     std::array<ButtonEdges, kGamepadButtonCount> gamepadButtons{};
     std::array<float, kGamepadAxisCount> gamepadAxes{};

@@ -71,6 +71,27 @@ TEST_F(InputTest, TouchesCarryPhaseAndMovementSinceTheLastFrame) {
     EXPECT_EQ(Input::TouchCount(), 1) << "lifting a finger never seen adds nothing";
 }
 
+// A tap between two frames: the first frame sees the finger go down, the next sees it lift.
+TEST_F(InputTest, AFingerDownAndUpWithinAFrameBeginsThenEndsAFrameLater) {
+    Input::InjectTouch(0, {100, 200}, TouchPhase::Began);
+    Input::InjectTouch(0, {102, 201}, TouchPhase::Ended);
+    ASSERT_EQ(Input::TouchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+    EXPECT_EQ(Input::GetTouch(0).position, (Vector2{102, 201}));
+    InputSystem::EndFrame();
+    ASSERT_EQ(Input::TouchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+    InputSystem::EndFrame();
+    EXPECT_EQ(Input::TouchCount(), 0);
+
+    // Cancelled before any frame saw it, it presses nothing.
+    Input::InjectTouch(0, {100, 200}, TouchPhase::Began);
+    Input::InjectTouch(0, {100, 200}, TouchPhase::Canceled);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Canceled);
+    InputSystem::EndFrame();
+    EXPECT_EQ(Input::TouchCount(), 0);
+}
+
 TEST_F(InputTest, KeysAndNamedButtonsHaveEdges) {
     Input::InjectKey(Key::Escape, true);
     VirtualButtons::SetHeld("Cancel", true);
@@ -85,6 +106,27 @@ TEST_F(InputTest, KeysAndNamedButtonsHaveEdges) {
     EXPECT_TRUE(Input::GetKeyUp(Key::Escape));
     InputSystem::Reset();
     EXPECT_FALSE(VirtualButtons::GetButton("Cancel"));
+}
+
+// A tap on an on-screen button can go down and up between two frames; the frame it falls in must see it.
+TEST_F(InputTest, ANamedButtonPressedAndLetGoWithinAFrameIsHeldForThatFrame) {
+    VirtualButtons::SetHeld("RudeRuru", true);
+    VirtualButtons::SetHeld("RudeRuru", false);
+    EXPECT_TRUE(VirtualButtons::GetButton("RudeRuru"));
+    EXPECT_TRUE(VirtualButtons::GetButtonDown("RudeRuru"));
+    app.Frame();
+    EXPECT_FALSE(VirtualButtons::GetButton("RudeRuru"));
+    EXPECT_FALSE(VirtualButtons::GetButtonDown("RudeRuru"));
+
+    // Let go and pressed again within a frame is a new press.
+    VirtualButtons::SetHeld("RudeRuru", true);
+    app.Frame();
+    VirtualButtons::SetHeld("RudeRuru", false);
+    VirtualButtons::SetHeld("RudeRuru", true);
+    EXPECT_TRUE(VirtualButtons::GetButtonDown("RudeRuru"));
+    app.Frame();
+    EXPECT_TRUE(VirtualButtons::GetButton("RudeRuru"));
+    EXPECT_FALSE(VirtualButtons::GetButtonDown("RudeRuru"));
 }
 
 // Platform events arrive in window units from the top left; the game reads pixels from the bottom left.
@@ -134,8 +176,11 @@ TEST_F(InputEventTest, MouseAndTouchEventsBecomeBottomLeftPixels) {
     EXPECT_EQ(Input::GetTouch(0).fingerId, 0) << "the first finger is 0";
     EXPECT_EQ(Input::GetTouch(0).position, (Vector2{100, 225}));
 
+    // Lifted within the frame it went down in, it ends in the next.
     e.type = SDL_FINGERUP;
     InputSystem::HandleEvent(e);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+    InputSystem::EndFrame();
     EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
 
     e = {};
