@@ -11,9 +11,10 @@ set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
-# The libraries linked give their packages through dpkg-shlibdeps; the GL drivers, loaded at run time by libepoxy,
-# and libcurl, loaded by the first web request, are named here.
+# The libraries linked give their packages through dpkg-shlibdeps; those loaded at run time are named here: the
+# GL drivers (by libepoxy), SDL_mixer (with the sound device) and libcurl (by the first web request).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libgl1, libegl1, libgl1-mesa-dri, libcurl4 (>= 7.85)")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "libgl1, libegl1, libgl1-mesa-dri, libsdl2-mixer-2.0-0 (>= 2.6), libcurl4 (>= 7.85)")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "desktop-file-utils")
 include(CPack)

@@ -1,7 +1,6 @@
 #include "platform/audio/AudioCapture.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 #include <fcntl.h>
 #include <stdlib.h>
 #include <sys/stat.h>
@@ -14,6 +13,7 @@
 #include <vector>
 
 #include "platform/audio/AudioSystem.h"
+#include "platform/audio/MixerLibrary.h"
 
 namespace vekt {
 
@@ -76,7 +76,7 @@ void AudioCapture::Fail(const std::string& what) {
 void AudioCapture::CatchUp(double seconds) {
     if (!error_.empty() || finished_ || !AudioSystem::DeviceOpen()) return;
     if (format_ == 0) {
-        if (Mix_QuerySpec(&rate_, &format_, &channels_) == 0) return Fail("no device to record");
+        if (MixerLibrary::Loaded().querySpec(&rate_, &format_, &channels_) == 0) return Fail("no device to record");
         if (!WriteHeader()) return;
     }
     const std::uint64_t frameBytes = static_cast<std::uint64_t>(channels_) * (SDL_AUDIO_BITSIZE(format_) / 8);

@@ -1,6 +1,5 @@
 #include "platform/audio/AudioClip.h"
 
-#include <SDL_mixer.h>
 #include <nlohmann/json.hpp>
 
 #include <cstdio>
@@ -10,6 +9,7 @@
 
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/ClipLength.h"
+#include "platform/audio/MixerLibrary.h"
 #include "platform/core/Log.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Folders.h"
@@ -62,7 +62,7 @@ std::shared_ptr<const AudioClip> AudioClip::LoadFile(const std::filesystem::path
 
 Mix_Chunk* AudioClip::Chunk() const {
     if (chunk_ || decodeFailed_ || !AudioSystem::DeviceOpen()) return chunk_;
-    chunk_ = Mix_LoadWAV(PathToUtf8(file_).c_str());
+    chunk_ = MixerLibrary::Loaded().loadWav(PathToUtf8(file_).c_str());
     if (!chunk_) {
         DecodeFailed();
         return nullptr;
@@ -73,7 +73,7 @@ Mix_Chunk* AudioClip::Chunk() const {
 
 Mix_Music* AudioClip::Stream() const {
     if (stream_ || decodeFailed_ || !AudioSystem::DeviceOpen()) return stream_;
-    stream_ = Mix_LoadMUS(PathToUtf8(file_).c_str());
+    stream_ = MixerLibrary::Loaded().loadMus(PathToUtf8(file_).c_str());
     if (!stream_) {
         DecodeFailed();
         return nullptr;
@@ -89,8 +89,8 @@ void AudioClip::DecodeFailed() const {
 
 void AudioClip::ReleaseMixerData() const {
     if (!chunk_ && !stream_) return;
-    if (chunk_) Mix_FreeChunk(chunk_);
-    if (stream_) Mix_FreeMusic(stream_);
+    if (chunk_) MixerLibrary::Loaded().freeChunk(chunk_);
+    if (stream_) MixerLibrary::Loaded().freeMusic(stream_);
     chunk_ = nullptr;
     stream_ = nullptr;
     AudioSystem::UntrackDecoded(this);

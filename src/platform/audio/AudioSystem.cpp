@@ -1,14 +1,15 @@
 #include "platform/audio/AudioSystem.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioVoices.h"
+#include "platform/audio/MixerLibrary.h"
 #include "platform/audio/OutputLimiter.h"
 #include "platform/core/Log.h"
 
@@ -48,36 +49,44 @@ bool AudioSystem::DeviceOpen() { return g_current && g_current->open_; }
 
 bool AudioSystem::Open() {
     if (open_) return true;
+    std::string unavailable;
+    const MixerLibrary* library = MixerLibrary::Load(unavailable);
+    if (!library) {
+        Log::Warn("audio: no mixer (%s); playing silently\n", unavailable.c_str());
+        return false;
+    }
+    const MixerLibrary& mixer = *library;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::Warn("audio: no sound device (%s); playing silently\n", SDL_GetError());
         return false;
     }
-    Mix_Init(MIX_INIT_OGG);
+    mixer.init(MIX_INIT_OGG);
     // Any rate will do, but the limiter reads stereo floats.
-    if (Mix_OpenAudioDevice(kFrequency, kFormat, 2, kChunkSize, nullptr, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE) != 0) {
+    if (mixer.openAudioDevice(kFrequency, kFormat, 2, kChunkSize, nullptr, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE) != 0) {
         Log::Warn("audio: no sound device (%s); playing silently\n", Mix_GetError());
-        Mix_Quit();
+        mixer.quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
-    Mix_AllocateChannels(AudioVoices::kPoolSize);
+    mixer.allocateChannels(AudioVoices::kPoolSize);
     int rate = kFrequency;
-    Mix_QuerySpec(&rate, nullptr, nullptr);
+    mixer.querySpec(&rate, nullptr, nullptr);
     limiter_ = std::make_unique<OutputLimiter>(rate);
-    Mix_SetPostMix(LimitMix, limiter_.get());
+    mixer.setPostMix(LimitMix, limiter_.get());
     open_ = true;
     return true;
 }
 
 void AudioSystem::Close() {
     if (!open_) return;
+    const MixerLibrary& mixer = MixerLibrary::Loaded();
     AudioVoices::DeviceClosing();
-    Mix_SetPostMix(nullptr, nullptr);
+    mixer.setPostMix(nullptr, nullptr);
     // Releasing a clip untracks it, so work on a copy.
     const std::vector<const AudioClip*> decoded = Decoded();
     for (const AudioClip* clip : decoded) clip->ReleaseMixerData();
-    Mix_CloseAudio();
-    Mix_Quit();
+    mixer.closeAudio();
+    mixer.quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     limiter_.reset();
     open_ = false;

@@ -1,13 +1,12 @@
 #include "platform/audio/AudioVoices.h"
 
-#include <SDL_mixer.h>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
 
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/audio/MixerLibrary.h"
 #include "platform/time/Time.h"
 
 namespace vekt {
@@ -50,8 +49,8 @@ int IdOf(int slot, const Voice& v) { return (v.generation << kSlotBits) | slot; 
 bool Alive(int slot, const Voice& v) {
     if (!v.clip) return false;
     VoiceTable& t = Table();
-    if (v.mixed) return AudioSystem::DeviceOpen() && Mix_Playing(slot) != 0;
-    if (v.streamed) return AudioSystem::DeviceOpen() && t.streamOwner == IdOf(slot, v) && Mix_PlayingMusic() != 0;
+    if (v.mixed) return AudioSystem::DeviceOpen() && MixerLibrary::Loaded().playing(slot) != 0;
+    if (v.streamed) return AudioSystem::DeviceOpen() && t.streamOwner == IdOf(slot, v) && MixerLibrary::Loaded().playingMusic() != 0;
     if (v.loop) return true;
     const double held = v.held + (t.paused ? Now() - t.pausedAt : 0.0);
     return Now() - v.started - held < static_cast<double>(v.clip->length);
@@ -70,9 +69,9 @@ Voice* Find(int id, int& slot) {
 void Silence(int slot, Voice& v) {
     VoiceTable& t = Table();
     if (AudioSystem::DeviceOpen()) {
-        if (v.mixed) Mix_HaltChannel(slot);
+        if (v.mixed) MixerLibrary::Loaded().haltChannel(slot);
         if (v.streamed && t.streamOwner == IdOf(slot, v)) {
-            Mix_HaltMusic();
+            MixerLibrary::Loaded().haltMusic();
             t.streamOwner = 0;
         }
     }
@@ -108,9 +107,9 @@ int MixVolume(float volume) {
 Uint8 PanByte(float ear) { return static_cast<Uint8>(std::lround(std::clamp(ear, 0.0f, 1.0f) * 255.0f)); }
 
 bool PlayOnChannel(int channel, Mix_Chunk* chunk, bool loop, VoiceMix mix) {
-    if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) != channel) return false;
-    Mix_Volume(channel, MixVolume(mix.volume));
-    Mix_SetPanning(channel, PanByte(mix.left), PanByte(mix.right));
+    if (MixerLibrary::Loaded().playChannel(channel, chunk, loop ? -1 : 0) != channel) return false;
+    MixerLibrary::Loaded().volume(channel, MixVolume(mix.volume));
+    MixerLibrary::Loaded().setPanning(channel, PanByte(mix.left), PanByte(mix.right));
     return true;
 }
 
@@ -131,8 +130,8 @@ int AudioVoices::Start(std::shared_ptr<const AudioClip> clip, bool loop, VoiceMi
         if (!clip->Streamed()) {
             if (Mix_Chunk* chunk = clip->Chunk()) v.mixed = PlayOnChannel(slot, chunk, loop, mix);
         } else if (Mix_Music* stream = clip->Stream()) {
-            v.streamed = Mix_PlayMusic(stream, loop ? -1 : 0) == 0;
-            Mix_VolumeMusic(MixVolume(mix.volume));
+            v.streamed = MixerLibrary::Loaded().playMusic(stream, loop ? -1 : 0) == 0;
+            MixerLibrary::Loaded().volumeMusic(MixVolume(mix.volume));
         }
     }
     v.clip = std::move(clip);
@@ -167,8 +166,8 @@ void AudioVoices::SetVolume(int id, float volume) {
     if (!v) return;
     v->volume = volume;
     if (!AudioSystem::DeviceOpen()) return;
-    if (v->mixed) Mix_Volume(slot, MixVolume(volume));
-    if (v->streamed && Table().streamOwner == id) Mix_VolumeMusic(MixVolume(volume));
+    if (v->mixed) MixerLibrary::Loaded().volume(slot, MixVolume(volume));
+    if (v->streamed && Table().streamOwner == id) MixerLibrary::Loaded().volumeMusic(MixVolume(volume));
 }
 
 void AudioVoices::SetPause(bool paused) {
@@ -182,11 +181,11 @@ void AudioVoices::SetPause(bool paused) {
     t.paused = paused;
     if (!AudioSystem::DeviceOpen()) return;
     if (paused) {
-        Mix_Pause(-1);
-        Mix_PauseMusic();
+        MixerLibrary::Loaded().pause(-1);
+        MixerLibrary::Loaded().pauseMusic();
     } else {
-        Mix_Resume(-1);
-        Mix_ResumeMusic();
+        MixerLibrary::Loaded().resume(-1);
+        MixerLibrary::Loaded().resumeMusic();
     }
 }
 
@@ -198,8 +197,8 @@ void AudioVoices::StopAll() {
 
 void AudioVoices::DeviceClosing() {
     VoiceTable& t = Table();
-    Mix_HaltChannel(-1);
-    Mix_HaltMusic();
+    MixerLibrary::Loaded().haltChannel(-1);
+    MixerLibrary::Loaded().haltMusic();
     for (Voice& v : t.voices) {
         if (v.mixed || v.streamed) {
             v.clip.reset();

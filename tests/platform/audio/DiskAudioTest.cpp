@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
+#include <link.h>
 
 #include <stdlib.h>
-
-#include <SDL_mixer.h>
 
 #include <chrono>
 #include <cmath>
 #include <cstring>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <thread>
@@ -18,6 +18,7 @@
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/audio/MixerLibrary.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
@@ -43,7 +44,7 @@ protected:
         if (!AudioSystem::DeviceOpen()) GTEST_SKIP() << "SDL has no disk audio driver";
         int rate = 0;
         int channels = 0;
-        Mix_QuerySpec(&rate, &format, &channels);
+        MixerLibrary::Loaded().querySpec(&rate, &format, &channels);
         sampleBytes = SDL_AUDIO_BITSIZE(format) / 8;
         bytesPerSecond = static_cast<std::uintmax_t>(rate * channels * sampleBytes);
         latencyBytes = 3 * 1024 * static_cast<std::uintmax_t>(channels * sampleBytes);
@@ -102,6 +103,35 @@ protected:
     std::shared_ptr<const AudioClip> clip;
     AudioSource* source = nullptr;
 };
+
+// Whether SDL_mixer is mapped into this process.
+bool MixerLoaded() {
+    bool found = false;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t, void* data) {
+            if (info->dlpi_name && std::strstr(info->dlpi_name, "libSDL2_mixer")) *static_cast<bool*>(data) = true;
+            return 0;
+        },
+        &found);
+    return found;
+}
+
+// The mixer and the fifteen-odd libraries it brings load with the sound device, after the first picture, rather
+// than with the program. Checked in a fresh run of this program, which has loaded nothing else yet.
+TEST(MixerLoadingTest, TheMixerLoadsWithTheSoundDevice) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            if (MixerLoaded()) {
+                std::fputs("loaded with the program\n", stderr);
+                std::exit(1);
+            }
+            setenv("SDL_AUDIODRIVER", "dummy", 1);
+            AudioSystem audio;
+            std::exit(!audio.Open() || MixerLoaded() ? 0 : 2);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
 
 TEST_F(DiskAudioTest, APlayedClipIsHeardThenEnds) {
     const auto start = Written();

@@ -4,6 +4,8 @@
 #include <link.h>
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <thread>
@@ -25,7 +27,7 @@ bool WaitUntilDone(const WebRequest& request) {
     return request.IsDone();
 }
 
-// Whether libcurl is mapped into this process. Each test runs in a process of its own.
+// Whether libcurl is mapped into this process.
 bool CurlLoaded() {
     bool found = false;
     dl_iterate_phdr(
@@ -43,13 +45,20 @@ std::string HttpResponse(const std::string& statusLine, const std::string& body)
 }
 
 // libcurl and the twenty-odd libraries it brings would otherwise be loaded by every start of the game, which
-// fetches nothing unless a scene names a URL.
+// fetches nothing unless a scene names a URL. Checked in a fresh run of this program, which has loaded nothing
+// else yet.
 TEST(WebRequestTest, LibcurlLoadsWithTheFirstRequest) {
-    EXPECT_FALSE(CurlLoaded());
-    const auto request = WebRequest::Get("file://" + (DataFolder() / "Velmora_en.json").string());
-    ASSERT_TRUE(WaitUntilDone(*request));
-    EXPECT_TRUE(request->Succeeded()) << request->Error();
-    EXPECT_TRUE(CurlLoaded());
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            if (CurlLoaded()) {
+                std::fputs("loaded with the program\n", stderr);
+                std::exit(1);
+            }
+            const auto request = WebRequest::Get("file://" + (DataFolder() / "Velmora_en.json").string());
+            std::exit(WaitUntilDone(*request) && request->Succeeded() && CurlLoaded() ? 0 : 2);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST(WebRequestTest, ReadsAFileUrlInsideTheDataFolder) {
