@@ -1,10 +1,9 @@
 #include "platform/audio/MixerLibrary.h"
 
-#include <dlfcn.h>
-
 #include <cassert>
 #include <mutex>
-#include <type_traits>
+
+#include "platform/core/SharedLibrary.h"
 
 namespace vekt {
 
@@ -36,42 +35,32 @@ const MixerLibrary& MixerLibrary::Loaded() {
 
 std::string MixerLibrary::Find() {
     // Kept for the life of the process: the mixer's decoders register themselves once.
-    void* library = dlopen(kLibrary, RTLD_NOW | RTLD_LOCAL);
-    if (!library) {
-        const char* why = dlerror();
-        return std::string("cannot load ") + kLibrary + (why ? std::string(": ") + why : std::string());
-    }
-    const char* missing = nullptr;
-    const auto find = [&](const char* name, auto& into) {
-        into = reinterpret_cast<std::remove_reference_t<decltype(into)>>(dlsym(library, name));
-        if (!into && !missing) missing = name;
-    };
-    find("Mix_Init", init);
-    find("Mix_Quit", quit);
-    find("Mix_OpenAudioDevice", openAudioDevice);
-    find("Mix_CloseAudio", closeAudio);
-    find("Mix_QuerySpec", querySpec);
-    find("Mix_AllocateChannels", allocateChannels);
-    find("Mix_SetPostMix", setPostMix);
-    find("Mix_LoadWAV", loadWav);
-    find("Mix_LoadMUS", loadMus);
-    find("Mix_FreeChunk", freeChunk);
-    find("Mix_FreeMusic", freeMusic);
-    find("Mix_PlayChannel", playChannel);
-    find("Mix_HaltChannel", haltChannel);
-    find("Mix_Playing", playing);
-    find("Mix_Volume", volume);
-    find("Mix_SetPanning", setPanning);
-    find("Mix_Pause", pause);
-    find("Mix_Resume", resume);
-    find("Mix_PlayMusic", playMusic);
-    find("Mix_HaltMusic", haltMusic);
-    find("Mix_PauseMusic", pauseMusic);
-    find("Mix_ResumeMusic", resumeMusic);
-    find("Mix_PlayingMusic", playingMusic);
-    find("Mix_VolumeMusic", volumeMusic);
-    if (missing) return std::string(kLibrary) + " has no " + missing;
-    return {};
+    static SharedLibrary library(kLibrary);
+    library.Find("Mix_Init", init);
+    library.Find("Mix_Quit", quit);
+    library.Find("Mix_OpenAudioDevice", openAudioDevice);
+    library.Find("Mix_CloseAudio", closeAudio);
+    library.Find("Mix_QuerySpec", querySpec);
+    library.Find("Mix_AllocateChannels", allocateChannels);
+    library.Find("Mix_SetPostMix", setPostMix);
+    library.Find("Mix_LoadWAV", loadWav);
+    library.Find("Mix_LoadMUS", loadMus);
+    library.Find("Mix_FreeChunk", freeChunk);
+    library.Find("Mix_FreeMusic", freeMusic);
+    library.Find("Mix_PlayChannel", playChannel);
+    library.Find("Mix_HaltChannel", haltChannel);
+    library.Find("Mix_Playing", playing);
+    library.Find("Mix_Volume", volume);
+    library.Find("Mix_SetPanning", setPanning);
+    library.Find("Mix_Pause", pause);
+    library.Find("Mix_Resume", resume);
+    library.Find("Mix_PlayMusic", playMusic);
+    library.Find("Mix_HaltMusic", haltMusic);
+    library.Find("Mix_PauseMusic", pauseMusic);
+    library.Find("Mix_ResumeMusic", resumeMusic);
+    library.Find("Mix_PlayingMusic", playingMusic);
+    library.Find("Mix_VolumeMusic", volumeMusic);
+    return library.Error();
 }
 
 }  // namespace vekt

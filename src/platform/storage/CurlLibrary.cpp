@@ -1,9 +1,8 @@
 #include "platform/storage/CurlLibrary.h"
 
-#include <dlfcn.h>
-
 #include <mutex>
-#include <type_traits>
+
+#include "platform/core/SharedLibrary.h"
 
 namespace vekt {
 
@@ -25,30 +24,21 @@ const CurlLibrary* CurlLibrary::Get(std::string& reason) {
 
 std::string CurlLibrary::Load() {
     // Kept for the life of the process, as libcurl's global state is.
-    void* library = dlopen(kLibrary, RTLD_NOW | RTLD_LOCAL);
-    if (!library) {
-        const char* why = dlerror();
-        return std::string("cannot load ") + kLibrary + (why ? std::string(": ") + why : std::string());
-    }
+    static SharedLibrary library(kLibrary);
     decltype(&curl_global_init) globalInit = nullptr;
-    const char* missing = nullptr;
-    const auto find = [&](const char* name, auto& into) {
-        into = reinterpret_cast<std::remove_reference_t<decltype(into)>>(dlsym(library, name));
-        if (!into && !missing) missing = name;
-    };
-    find("curl_global_init", globalInit);
-    find("curl_easy_init", easyInit);
-    find("curl_easy_setopt", easySetopt);
-    find("curl_easy_perform", easyPerform);
-    find("curl_easy_getinfo", easyGetinfo);
-    find("curl_easy_cleanup", easyCleanup);
-    find("curl_easy_strerror", easyStrerror);
-    find("curl_url", url);
-    find("curl_url_set", urlSet);
-    find("curl_url_get", urlGet);
-    find("curl_url_cleanup", urlCleanup);
-    find("curl_free", free);
-    if (missing) return std::string(kLibrary) + " has no " + missing;
+    library.Find("curl_global_init", globalInit);
+    library.Find("curl_easy_init", easyInit);
+    library.Find("curl_easy_setopt", easySetopt);
+    library.Find("curl_easy_perform", easyPerform);
+    library.Find("curl_easy_getinfo", easyGetinfo);
+    library.Find("curl_easy_cleanup", easyCleanup);
+    library.Find("curl_easy_strerror", easyStrerror);
+    library.Find("curl_url", url);
+    library.Find("curl_url_set", urlSet);
+    library.Find("curl_url_get", urlGet);
+    library.Find("curl_url_cleanup", urlCleanup);
+    library.Find("curl_free", free);
+    if (!library.Error().empty()) return library.Error();
     if (const CURLcode rc = globalInit(CURL_GLOBAL_DEFAULT); rc != CURLE_OK) return easyStrerror(rc);
     return {};
 }

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <link.h>
 
 #include <stdlib.h>
 
@@ -7,7 +6,6 @@
 #include <cmath>
 #include <cstring>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <thread>
@@ -23,6 +21,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/storage/TempFolder.h"
+#include "support/LoadedLibrary.h"
 
 namespace vekt {
 namespace {
@@ -104,33 +103,14 @@ protected:
     AudioSource* source = nullptr;
 };
 
-// Whether SDL_mixer is mapped into this process.
-bool MixerLoaded() {
-    bool found = false;
-    dl_iterate_phdr(
-        [](dl_phdr_info* info, std::size_t, void* data) {
-            if (info->dlpi_name && std::strstr(info->dlpi_name, "libSDL2_mixer")) *static_cast<bool*>(data) = true;
-            return 0;
-        },
-        &found);
-    return found;
-}
-
 // The mixer and the fifteen-odd libraries it brings load with the sound device, after the first picture, rather
-// than with the program. Checked in a fresh run of this program, which has loaded nothing else yet.
+// than with the program.
 TEST(MixerLoadingTest, TheMixerLoadsWithTheSoundDevice) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(
-        {
-            if (MixerLoaded()) {
-                std::fputs("loaded with the program\n", stderr);
-                std::exit(1);
-            }
-            setenv("SDL_AUDIODRIVER", "dummy", 1);
-            AudioSystem audio;
-            std::exit(!audio.Open() || MixerLoaded() ? 0 : 2);
-        },
-        ::testing::ExitedWithCode(0), "");
+    ExpectLoadedOnlyBy("libSDL2_mixer", [] {
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        AudioSystem audio;
+        return audio.Open();
+    });
 }
 
 TEST_F(DiskAudioTest, APlayedClipIsHeardThenEnds) {

@@ -1,12 +1,8 @@
 #include "platform/storage/WebRequest.h"
 
 #include <gtest/gtest.h>
-#include <link.h>
 
 #include <chrono>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <fstream>
 #include <thread>
 
@@ -14,6 +10,7 @@
 #include "platform/storage/Folders.h"
 #include "platform/storage/LoopbackServer.h"
 #include "platform/storage/TempFolder.h"
+#include "support/LoadedLibrary.h"
 
 namespace vekt {
 namespace {
@@ -27,38 +24,19 @@ bool WaitUntilDone(const WebRequest& request) {
     return request.IsDone();
 }
 
-// Whether libcurl is mapped into this process.
-bool CurlLoaded() {
-    bool found = false;
-    dl_iterate_phdr(
-        [](dl_phdr_info* info, std::size_t, void* data) {
-            if (info->dlpi_name && std::strstr(info->dlpi_name, "libcurl")) *static_cast<bool*>(data) = true;
-            return 0;
-        },
-        &found);
-    return found;
-}
-
 std::string HttpResponse(const std::string& statusLine, const std::string& body) {
     return "HTTP/1.1 " + statusLine + "\r\nContent-Type: application/json\r\nContent-Length: " +
            std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
 }
 
 // libcurl and the twenty-odd libraries it brings would otherwise be loaded by every start of the game, which
-// fetches nothing unless a scene names a URL. Checked in a fresh run of this program, which has loaded nothing
-// else yet.
+// fetches nothing unless a scene names a URL.
 TEST(WebRequestTest, LibcurlLoadsWithTheFirstRequest) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(
-        {
-            if (CurlLoaded()) {
-                std::fputs("loaded with the program\n", stderr);
-                std::exit(1);
-            }
-            const auto request = WebRequest::Get("file://" + (DataFolder() / "Velmora_en.json").string());
-            std::exit(WaitUntilDone(*request) && request->Succeeded() && CurlLoaded() ? 0 : 2);
-        },
-        ::testing::ExitedWithCode(0), "");
+    ExpectLoadedOnlyBy("libcurl", [] {
+        const auto request = WebRequest::Get("file://" + (DataFolder() / "Velmora_en.json").string());
+        WaitUntilDone(*request);
+        return true;
+    });
 }
 
 TEST(WebRequestTest, ReadsAFileUrlInsideTheDataFolder) {
