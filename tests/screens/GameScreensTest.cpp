@@ -286,8 +286,23 @@ TEST_P(GameScreensTest, TheInterstitialComesBetweenTheGameAndItsResults) {
     ExpectDrawn(p);
 }
 
+// How far in a panel picture of the sprite tool draws its inner rim, as shares of the picture's width and height:
+// what stands on the panel stays inside it, clear of the rim and the shadow under it.
+struct Rim {
+    float side, top, bottom;
+};
+constexpr Rim kMenuRim{40.0f / 960, 33.0f / 1280, 47.0f / 1280};  // panel_menu.png
+constexpr Rim kRowRim{24.0f / 880, 21.0f / 144, 27.0f / 144};     // panel_row.png
+
+void ExpectInsideRim(const CanvasRect& inner, const CanvasRect& frame, const Rim& rim, const std::string& what) {
+    EXPECT_GE(inner.min.x, frame.min.x + rim.side * frame.width()) << what;
+    EXPECT_LE(inner.max.x, frame.max.x - rim.side * frame.width()) << what;
+    EXPECT_LE(inner.max.y, frame.max.y - rim.top * frame.height()) << what;
+    EXPECT_GE(inner.min.y, frame.min.y + rim.bottom * frame.height()) << what;
+}
+
 // The statistics menu, opened from the pause menu after fifty-odd games: the figures, the levels' best and the
-// chart of the latest fifty games, its tallest bar reaching the top of its scale.
+// chart of the latest fifty games, its tallest bar reaching the top of its scale, everything inside its frame.
 TEST_P(GameScreensTest, TheStatisticsMenuShowsItsFiguresAndChart) {
     auto* stats = app->Scenes().Find(kUi + "Records/Lifetime")->GetComponent<LifetimeStatistics>();
     for (int game = 0; game < 55; ++game) {
@@ -308,6 +323,15 @@ TEST_P(GameScreensTest, TheStatisticsMenuShowsItsFiguresAndChart) {
                                 "StatisticsMenu/Panel/ChartCaption"}) {
         ExpectCaption(p, caption);
     }
+    const auto rectOf = [&](const std::string& path) {
+        return app->Scenes().Find(kUi + "StatisticsMenu/Panel" + path)->GetComponent<RectTransform>()->ScreenRect();
+    };
+    const CanvasRect panel = rectOf("");
+    for (const std::string part : {"/Figure1", "/Figure8", "/LevelHeader", "/Level12", "/Chart/Plot"}) {
+        ExpectInsideRim(rectOf(part), panel, kMenuRim, part);
+    }
+    const CanvasRect plot = rectOf("/Chart/Plot");
+    for (const std::string bar : {"/Bar01", "/Bar50"}) ExpectInsideRim(rectOf("/Chart/Plot/Bars" + bar), plot, kRowRim, bar);
     const auto* chart = app->Scenes().Find(kUi + "StatisticsMenu/Panel/Chart")->GetComponent<BarChart>();
     ASSERT_EQ(chart->bars.size(), 50u);
     int tallest = 0;

@@ -578,19 +578,23 @@ SHOW_STATISTICS = [listener("StatisticsMenu", "MenuStatistics", "ShowMenu", True
 STATISTICS_FIGURES = ["STATS_GAMES", "STATS_LEVELS", "STATS_PERFECT", "STATS_DROPPED", "STATS_COLLECTED",
                       "STATS_SHAKES", "STATS_BONUSES", "STATS_TIME"]
 CHART_GAMES = 50
+# The bars stand inside the plot's inner rim, which the row art, stretched to the plot, draws this far in.
+CHART_TOP = 36
+CHART_BOTTOM = 46
 
 
 def statistics_menu(names):
     p = "StatisticsMenu/Panel/"
     figures = []
     for i, key in enumerate(STATISTICS_FIGURES):
-        figures.append(obj("Figure%d" % (i + 1), [top(-245, 125 + i * 52, 470, 48), image("panel_row", raycast=False)], [
+        figures.append(obj("Figure%d" % (i + 1), [top(-235, 125 + i * 52, 440, 48), image("panel_row", raycast=False)], [
             obj("Label", captioned(stretch(left=16, right=150), key, 30, "MiddleLeft", LABEL)),
             obj("Value", [rt((1, 0.5), pivot=(1, 0.5), pos=(-16, 0), size=(140, 44)), text("0", 32, "MiddleRight")]),
         ]))
-    columns = [(-95, 280, "STATS_COLUMN_LEVEL", "MiddleLeft"), (85, 80, "STATS_COLUMN_MOST", "MiddleCenter"),
-               (180, 110, "STATS_COLUMN_FASTEST", "MiddleCenter")]
-    header = obj("LevelHeader", [top(245, 116, 470, 48)],
+    # Both columns stay inside the panel's inner rim, 455 either side of its centre.
+    columns = [(-95, 250, "STATS_COLUMN_LEVEL", "MiddleLeft"), (70, 80, "STATS_COLUMN_MOST", "MiddleCenter"),
+               (165, 110, "STATS_COLUMN_FASTEST", "MiddleCenter")]
+    header = obj("LevelHeader", [top(232, 116, 440, 48)],
                  [label("Col%d" % k, key, rt(pos=(x, 0), size=(w, 48)), 22, align, LABEL)
                   for k, (x, w, key, align) in enumerate(columns)])
     rows = []
@@ -603,21 +607,22 @@ def statistics_menu(names):
         cells = [obj("Name", [rt(pos=(columns[0][0], 0), size=(columns[0][1], 30)), text(ENGLISH.get(key, key), 24, "MiddleLeft")]),
                  obj("Most", [rt(pos=(columns[1][0], 0), size=(columns[1][1], 30)), text("---", 24, color=MINT)]),
                  obj("Fastest", [rt(pos=(columns[2][0], 0), size=(columns[2][1], 30)), text("---", 24, color=GOLD)])]
-        rows.append(obj(row, [top(245, 166 + i * 31, 470, 30)], cells))
+        rows.append(obj(row, [top(232, 166 + i * 31, 440, 30)], cells))
         comp["templateNames"].append(p + row + "/Name")
         comp["templateMostCollected"].append(p + row + "/Most")
         comp["templateFastestPerfect"].append(p + row + "/Fastest")
     bars = [obj("Bar%02d" % (k + 1), [rt((k / CHART_GAMES, 0), ((k + 1) / CHART_GAMES, 1), (0.5, 0.5), (0, 0), (-4, 0)),
                                       image(color=MINT, raycast=False, fill=True, fillMethod="Vertical", fillAmount=0)])
             for k in range(CHART_GAMES)]
-    chart = obj("Chart", [top(0, 596, 940, 220),
+    chart = obj("Chart", [top(0, 596, 900, 220),
                           {"type": "BarChart", "bars": [p + "Chart/Plot/Bars/Bar%02d" % (k + 1) for k in range(CHART_GAMES)],
                            "txtTop": p + "Chart/ScaleTop", "txtMiddle": p + "Chart/ScaleMiddle"}], [
-        obj("ScaleTop", [rt((0, 1), pivot=(0, 0.5), size=(96, 30)), text("10", 24, "MiddleRight", LABEL)]),
-        obj("ScaleMiddle", [rt((0, 0.5), pivot=(0, 0.5), size=(96, 30)), text("5", 24, "MiddleRight", LABEL)]),
-        obj("ScaleZero", [rt((0, 0), pivot=(0, 0.5), size=(96, 30)), text("0", 24, "MiddleRight", LABEL)]),
+        obj("ScaleTop", [rt((0, 1), pivot=(0, 0.5), pos=(0, -CHART_TOP), size=(96, 30)), text("10", 24, "MiddleRight", LABEL)]),
+        obj("ScaleMiddle", [rt((0, 0.5), pivot=(0, 0.5), pos=(0, (CHART_BOTTOM - CHART_TOP) / 2), size=(96, 30)),
+                            text("5", 24, "MiddleRight", LABEL)]),
+        obj("ScaleZero", [rt((0, 0), pivot=(0, 0.5), pos=(0, CHART_BOTTOM), size=(96, 30)), text("0", 24, "MiddleRight", LABEL)]),
         obj("Plot", [stretch(left=104), image("panel_row", raycast=False)],
-            [obj("Bars", [stretch(left=16, right=16, top=10, bottom=10)], bars)]),
+            [obj("Bars", [stretch(left=30, right=30, top=CHART_TOP, bottom=CHART_BOTTOM)], bars)]),
     ])
     kids = [title("STATS_TITLE", 20)] + figures + [header] + rows + [
         label("ChartCaption", "STATS_CHART_CAPTION", top(0, 548, 900, 44), 28, color=LABEL),
