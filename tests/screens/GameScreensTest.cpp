@@ -230,7 +230,23 @@ TEST_P(GameScreensTest, TheCollectorCardRingsTheCollectorBelowTheContainer) {
     EXPECT_LT(ring.height(), 0.5f * static_cast<float>(p.Height())) << shotPath;
 }
 
-// A level ended with nothing collected ends the game on the results screen, its captions readable.
+// How far in a panel picture of the sprite tool draws its inner rim, as shares of the picture's width and height:
+// what stands on the panel stays inside it, clear of the rim and the shadow under it.
+struct Rim {
+    float side, top, bottom;
+};
+constexpr Rim kMenuRim{40.0f / 960, 33.0f / 1280, 47.0f / 1280};  // panel_menu.png
+constexpr Rim kRowRim{24.0f / 880, 21.0f / 144, 27.0f / 144};     // panel_row.png
+
+void ExpectInsideRim(const CanvasRect& inner, const CanvasRect& frame, const Rim& rim, const std::string& what) {
+    EXPECT_GE(inner.min.x, frame.min.x + rim.side * frame.width()) << what;
+    EXPECT_LE(inner.max.x, frame.max.x - rim.side * frame.width()) << what;
+    EXPECT_LE(inner.max.y, frame.max.y - rim.top * frame.height()) << what;
+    EXPECT_GE(inner.min.y, frame.min.y + rim.bottom * frame.height()) << what;
+}
+
+// A level ended with nothing collected ends the game on the results screen, its captions readable and everything
+// inside the panel.
 TEST_P(GameScreensTest, TheResultsShowTheirCaptions) {
     EndGameUnplayed();
     ASSERT_TRUE(ClickWhenShown("Ads/Interstitial/Close"));
@@ -242,6 +258,12 @@ TEST_P(GameScreensTest, TheResultsShowTheirCaptions) {
     for (const char* caption : {"ResultsMenu/Panel/Title", "ResultsMenu/Panel/ResultMessage",
                                 "ResultsMenu/Panel/Header/Col1", "ResultsMenu/Panel/BtnRestart/Label"}) {
         ExpectCaption(p, caption);
+    }
+    const auto rectOf = [&](const std::string& path) {
+        return app->Scenes().Find(kUi + "ResultsMenu/Panel" + path)->GetComponent<RectTransform>()->ScreenRect();
+    };
+    for (const std::string part : {"/Row1", "/Row3", "/BtnRestart", "/BtnStatistics"}) {
+        ExpectInsideRim(rectOf(part), rectOf(""), kMenuRim, part);
     }
 }
 
@@ -284,21 +306,6 @@ TEST_P(GameScreensTest, TheInterstitialComesBetweenTheGameAndItsResults) {
     EXPECT_FALSE(Shown(kUi + "ResultsMenu"));
     const Picture p = Shoot("interstitial");
     ExpectDrawn(p);
-}
-
-// How far in a panel picture of the sprite tool draws its inner rim, as shares of the picture's width and height:
-// what stands on the panel stays inside it, clear of the rim and the shadow under it.
-struct Rim {
-    float side, top, bottom;
-};
-constexpr Rim kMenuRim{40.0f / 960, 33.0f / 1280, 47.0f / 1280};  // panel_menu.png
-constexpr Rim kRowRim{24.0f / 880, 21.0f / 144, 27.0f / 144};     // panel_row.png
-
-void ExpectInsideRim(const CanvasRect& inner, const CanvasRect& frame, const Rim& rim, const std::string& what) {
-    EXPECT_GE(inner.min.x, frame.min.x + rim.side * frame.width()) << what;
-    EXPECT_LE(inner.max.x, frame.max.x - rim.side * frame.width()) << what;
-    EXPECT_LE(inner.max.y, frame.max.y - rim.top * frame.height()) << what;
-    EXPECT_GE(inner.min.y, frame.min.y + rim.bottom * frame.height()) << what;
 }
 
 // The statistics menu, opened from the pause menu after fifty-odd games: the figures, the levels' best and the

@@ -342,7 +342,7 @@ def level_menu(names):
                          "spacing": [20, 20]},
                         {"type": "DynamicGridLayoutController", "nCol": cols, "nRow": rows}], buttons)
     kids = [title("MENU_SELECT_LEVEL_TITLE"), grid,
-            wide_button("BtnBack", top(0, 740, 420, 130), "BUTTON_BACK",
+            wide_button("BtnBack", top(0, 736, 420, 130), "BUTTON_BACK",
                         [listener("LevelMenu", "MenuSelectScene", "ShowMenu", False)], alt=True, icon="back")]
     comp = {"type": "MenuSelectScene", "showMenuSound": "sounds/menu_open.ogg"}
     return menu("LevelMenu", comp, PANEL, kids, extra=[{"type": "AudioSource"}])
@@ -392,8 +392,8 @@ def results_menu():
     kids = [title("RESULTS_TITLE"),
             obj("ResultMessage", [top(0, 140, 820, 140), text("", 44)]),
             obj("DateTime", [top(0, 285, 800, 46), text("", 32, color=LABEL)]),
-            header] + rows + [wide_button("BtnRestart", top(0, 740, 560, 135), "BUTTON_NEW_GAME", icon="restart"),
-                              square_button("BtnStatistics", top(365, 745, 125, 125), "chart", SHOW_STATISTICS)]
+            header] + rows + [wide_button("BtnRestart", top(-30, 730, 560, 135), "BUTTON_NEW_GAME", icon="restart"),
+                              square_button("BtnStatistics", top(335, 738, 125, 125), "chart", SHOW_STATISTICS)]
     return menu("ResultsMenu", comp, PANEL, kids, extra=[banner_placement()])
 
 
@@ -449,20 +449,20 @@ def pause_menu():
         toggle("MusicToggle", 290, "music_on", "PAUSE_MUSIC", p + "MusicToggle"),
         toggle("VibrationToggle", 370, "vibration_on", "PAUSE_VIBRATION", p + "VibrationToggle"),
         clear,
-        wide_button("BtnAbout", top(-205, 560, 380, 100), "BUTTON_ABOUT",
+        wide_button("BtnAbout", top(-205, 552, 380, 100), "BUTTON_ABOUT",
                     [listener("AboutMenu", "MenuAbout", "ShowMenu", True)], alt=True, icon="info"),
-        wide_button("BtnControls", top(205, 560, 380, 100), "BUTTON_CONTROLS",
+        wide_button("BtnControls", top(205, 552, 380, 100), "BUTTON_CONTROLS",
                     [listener("ControlsMenu", "MenuControls", "ShowMenu", True)], alt=True, icon="controls"),
-        wide_button("BtnTutorial", top(0, 670, 380, 100), "BUTTON_TUTORIAL",
+        wide_button("BtnTutorial", top(0, 659, 380, 100), "BUTTON_TUTORIAL",
                     [listener("PauseMenu", "MenuPause", "ShowMenu", False),
                      listener("Tutorial", "TutorialCards", "ShowAgain")], alt=True, icon="drop"),
-        wide_button("BtnQuit", top(-205, 780, 380, 100), "BUTTON_QUIT", alt=True, icon="quit"),
-        wide_button("BtnResume", top(205, 780, 380, 100), "BUTTON_RESUME",
+        wide_button("BtnQuit", top(-205, 766, 380, 100), "BUTTON_QUIT", alt=True, icon="quit"),
+        wide_button("BtnResume", top(205, 766, 380, 100), "BUTTON_RESUME",
                     [listener("PauseMenu", "MenuPause", "ShowMenu", False)], icon="play"),
         # Inside the title's row, clear of the plain panel either side of it.
-        square_button("BtnStatistics", rt((0, 1), pivot=(0, 1), pos=(64, -22), size=(104, 104)), "chart",
+        square_button("BtnStatistics", rt((0, 1), pivot=(0, 1), pos=(64, -24), size=(104, 104)), "chart",
                       SHOW_STATISTICS),
-        square_button("BtnOptions", rt((1, 1), pivot=(1, 1), pos=(-64, -22), size=(104, 104)), "options",
+        square_button("BtnOptions", rt((1, 1), pivot=(1, 1), pos=(-64, -24), size=(104, 104)), "options",
                       [listener("OptionsMenu", "MenuOptions", "ShowMenu", True)]),
     ]
     comp = {"type": "MenuPause", "txtVersion": p + "Version", "txtDateTime": p + "DateTime",
@@ -518,7 +518,7 @@ def tutorial():
 def about_menu():
     kids = [title("ABOUT_TITLE"),
             obj("Body", captioned(top(0, 170, 800, 540), "ABOUT_TEXT", 40, "UpperCenter")),
-            wide_button("BtnBack", top(0, 740, 420, 130), "BUTTON_BACK",
+            wide_button("BtnBack", top(0, 736, 420, 130), "BUTTON_BACK",
                         [listener("AboutMenu", "MenuAbout", "ShowMenu", False)], alt=True, icon="back")]
     return menu("AboutMenu", {"type": "MenuAbout"}, PANEL, kids)
 
@@ -548,7 +548,7 @@ def controls_menu():
         obj("Screenshot", bound_caption(rt((1, 0.5), pivot=(1, 0.5), size=(390, 80)), "CONTROLS_SCREENSHOT",
                                         "Screenshot", 32, color=LABEL)),
     ]))
-    kids.append(wide_button("BtnBack", top(0, 740, 420, 130), "BUTTON_BACK",
+    kids.append(wide_button("BtnBack", top(0, 736, 420, 130), "BUTTON_BACK",
                             [listener("ControlsMenu", "MenuControls", "ShowMenu", False)], alt=True, icon="back"))
     return menu("ControlsMenu", {"type": "MenuControls"}, PANEL, kids)
 
@@ -579,8 +579,8 @@ STATISTICS_FIGURES = ["STATS_GAMES", "STATS_LEVELS", "STATS_PERFECT", "STATS_DRO
                       "STATS_SHAKES", "STATS_BONUSES", "STATS_TIME"]
 CHART_GAMES = 50
 # The bars stand inside the plot's inner rim, which the row art, stretched to the plot, draws this far in.
-CHART_TOP = 36
-CHART_BOTTOM = 46
+CHART_TOP = 32
+CHART_BOTTOM = 40
 
 
 def statistics_menu(names):
@@ -614,7 +614,7 @@ def statistics_menu(names):
     bars = [obj("Bar%02d" % (k + 1), [rt((k / CHART_GAMES, 0), ((k + 1) / CHART_GAMES, 1), (0.5, 0.5), (0, 0), (-4, 0)),
                                       image(color=MINT, raycast=False, fill=True, fillMethod="Vertical", fillAmount=0)])
             for k in range(CHART_GAMES)]
-    chart = obj("Chart", [top(0, 596, 900, 220),
+    chart = obj("Chart", [top(0, 596, 900, 196),
                           {"type": "BarChart", "bars": [p + "Chart/Plot/Bars/Bar%02d" % (k + 1) for k in range(CHART_GAMES)],
                            "txtTop": p + "Chart/ScaleTop", "txtMiddle": p + "Chart/ScaleMiddle"}], [
         obj("ScaleTop", [rt((0, 1), pivot=(0, 0.5), pos=(0, -CHART_TOP), size=(96, 30)), text("10", 24, "MiddleRight", LABEL)]),
@@ -627,7 +627,7 @@ def statistics_menu(names):
     kids = [title("STATS_TITLE", 20)] + figures + [header] + rows + [
         label("ChartCaption", "STATS_CHART_CAPTION", top(0, 548, 900, 44), 28, color=LABEL),
         chart,
-        wide_button("BtnBack", top(0, 832, 380, 96), "BUTTON_BACK",
+        wide_button("BtnBack", top(0, 806, 380, 96), "BUTTON_BACK",
                     [listener("StatisticsMenu", "MenuStatistics", "ShowMenu", False)], alt=True, icon="back")]
     return menu("StatisticsMenu", comp, (1000, 940), kids)
 
@@ -658,7 +658,7 @@ def options_menu():
         comp[field] = p + name
     kids = [title("OPTIONS_TITLE", 26),
             label("BarSpeed", "OPTIONS_BAR_SPEED", top(0, 130, 780, 60), 40, color=LABEL)] + speeds + toggles + [
-        wide_button("BtnBack", top(0, 740, 420, 130), "BUTTON_BACK",
+        wide_button("BtnBack", top(0, 736, 420, 130), "BUTTON_BACK",
                     [listener("OptionsMenu", "MenuOptions", "ShowMenu", False)], alt=True, icon="back")]
     return menu("OptionsMenu", comp, PANEL, kids)
 
