@@ -502,9 +502,9 @@ def tutorial():
                 targets.append(aim)
         panel_kids = [
             obj("Text", captioned(stretch(left=40, right=40, top=30, bottom=130), key, 40)),
-            wide_button("BtnSkip", top(-170, 240, 300, 100), "TUTORIAL_SKIP",
+            wide_button("BtnSkip", top(-170, 234, 300, 100), "TUTORIAL_SKIP",
                         [listener("Tutorial", "TutorialCards", "Skip")], alt=True, icon="no"),
-            wide_button("BtnNext", top(170, 240, 300, 100), "TUTORIAL_DONE" if last else "TUTORIAL_NEXT",
+            wide_button("BtnNext", top(170, 234, 300, 100), "TUTORIAL_DONE" if last else "TUTORIAL_NEXT",
                         [listener("Tutorial", "TutorialCards", "Next")], icon="yes" if last else "play"),
         ]
         cards.append(obj(name, [stretch()],
