@@ -29,6 +29,7 @@
 #include "playfield/DropperContainerSet.h"
 #include "startup/LocalizationManager.h"
 #include "support/ClickWhenShown.h"
+#include "support/PanelRim.h"
 #include "support/ProcessFolder.h"
 #include "records/LifetimeStatistics.h"
 #include "ui/BarChart.h"
@@ -230,21 +231,6 @@ TEST_P(GameScreensTest, TheCollectorCardRingsTheCollectorBelowTheContainer) {
     EXPECT_LT(ring.height(), 0.5f * static_cast<float>(p.Height())) << shotPath;
 }
 
-// How far in a panel picture of the sprite tool draws its inner rim, as shares of the picture's width and height:
-// what stands on the panel stays inside it, clear of the rim and the shadow under it.
-struct Rim {
-    float side, top, bottom;
-};
-constexpr Rim kMenuRim{40.0f / 960, 33.0f / 1280, 47.0f / 1280};  // panel_menu.png
-constexpr Rim kRowRim{24.0f / 880, 21.0f / 144, 27.0f / 144};     // panel_row.png
-
-void ExpectInsideRim(const CanvasRect& inner, const CanvasRect& frame, const Rim& rim, const std::string& what) {
-    EXPECT_GE(inner.min.x, frame.min.x + rim.side * frame.width()) << what;
-    EXPECT_LE(inner.max.x, frame.max.x - rim.side * frame.width()) << what;
-    EXPECT_LE(inner.max.y, frame.max.y - rim.top * frame.height()) << what;
-    EXPECT_GE(inner.min.y, frame.min.y + rim.bottom * frame.height()) << what;
-}
-
 // A level ended with nothing collected ends the game on the results screen, its captions readable and everything
 // inside the panel.
 TEST_P(GameScreensTest, TheResultsShowTheirCaptions) {
@@ -263,7 +249,7 @@ TEST_P(GameScreensTest, TheResultsShowTheirCaptions) {
         return app->Scenes().Find(kUi + "ResultsMenu/Panel" + path)->GetComponent<RectTransform>()->ScreenRect();
     };
     for (const std::string part : {"/Row1", "/Row3", "/BtnRestart", "/BtnStatistics"}) {
-        ExpectInsideRim(rectOf(part), rectOf(""), kMenuRim, part);
+        ExpectInsideRim(rectOf(part), rectOf(""), *PanelRim::OfPanel("sprites/panel_menu.png"), part);
     }
 }
 
@@ -335,10 +321,12 @@ TEST_P(GameScreensTest, TheStatisticsMenuShowsItsFiguresAndChart) {
     };
     const CanvasRect panel = rectOf("");
     for (const std::string part : {"/Figure1", "/Figure8", "/LevelHeader", "/Level12", "/Chart/Plot"}) {
-        ExpectInsideRim(rectOf(part), panel, kMenuRim, part);
+        ExpectInsideRim(rectOf(part), panel, *PanelRim::OfPanel("sprites/panel_menu.png"), part);
     }
     const CanvasRect plot = rectOf("/Chart/Plot");
-    for (const std::string bar : {"/Bar01", "/Bar50"}) ExpectInsideRim(rectOf("/Chart/Plot/Bars" + bar), plot, kRowRim, bar);
+    for (const std::string bar : {"/Bar01", "/Bar50"}) {
+        ExpectInsideRim(rectOf("/Chart/Plot/Bars" + bar), plot, PanelRim::Row(), bar);
+    }
     const auto* chart = app->Scenes().Find(kUi + "StatisticsMenu/Panel/Chart")->GetComponent<BarChart>();
     ASSERT_EQ(chart->bars.size(), 50u);
     int tallest = 0;

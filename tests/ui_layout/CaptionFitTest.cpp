@@ -28,11 +28,6 @@ constexpr std::array<const char*, 10> kMenus = {"GameTypeMenu", "LevelMenu", "Re
                                                 "PauseMenu",    "AboutMenu", "ControlsMenu", "ConfirmDialog",
                                                 "StatisticsMenu", "OptionsMenu"};
 
-void ForEachObject(GameObject& o, const std::function<void(GameObject&)>& fn) {
-    fn(o);
-    for (const auto& child : o.children()) ForEachObject(*child, fn);
-}
-
 struct Shape {
     const char* name;
     int width;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -31,6 +32,12 @@ inline ApplicationOptions LabOptions(int width, int height, bool window = false)
     options.preferenceFile = ProcessFolder() / file;
     std::filesystem::remove(options.preferenceFile);
     return options;
+}
+
+/// Calls fn on the object and on everything below it, shown or not.
+inline void ForEachObject(GameObject& o, const std::function<void(GameObject&)>& fn) {
+    fn(o);
+    for (const auto& child : o.children()) ForEachObject(*child, fn);
 }
 
 /// The interface lab scene (the interface prefab over a plain camera) loaded from its file.
