@@ -9,8 +9,8 @@
 namespace vekt {
 namespace {
 
-// A tap on a touch screen or a touchpad can go down and up between two frames, all the more at the frame rate of
-// a busy level; the drop and shake buttons take it as a press all the same.
+// A tap on a touch screen or a touchpad can go down and up between two frames, all the more at the frame rate
+// of a busy level; the drop and shake buttons take it as a press all the same.
 class QuickTapTest : public BrannockTest {
 protected:
     Vector2 CentreOf(const std::string& path) {

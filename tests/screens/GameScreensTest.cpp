@@ -231,8 +231,8 @@ TEST_P(GameScreensTest, TheCollectorCardRingsTheCollectorBelowTheContainer) {
     EXPECT_LT(ring.height(), 0.5f * static_cast<float>(p.Height())) << shotPath;
 }
 
-// A level ended with nothing collected ends the game on the results screen, its captions readable and everything
-// inside the panel.
+// A level ended with nothing collected ends the game on the results screen, its captions readable and
+// everything inside the panel.
 TEST_P(GameScreensTest, TheResultsShowTheirCaptions) {
     EndGameUnplayed();
     ASSERT_TRUE(ClickWhenShown("Ads/Interstitial/Close"));
@@ -246,7 +246,8 @@ TEST_P(GameScreensTest, TheResultsShowTheirCaptions) {
         ExpectCaption(p, caption);
     }
     const auto rectOf = [&](const std::string& path) {
-        return app->Scenes().Find(kUi + "ResultsMenu/Panel" + path)->GetComponent<RectTransform>()->ScreenRect();
+        const GameObject* part = app->Scenes().Find(kUi + "ResultsMenu/Panel" + path);
+        return part->GetComponent<RectTransform>()->ScreenRect();
     };
     for (const std::string part : {"/Row1", "/Row3", "/BtnRestart", "/BtnStatistics"}) {
         ExpectInsideRim(rectOf(part), rectOf(""), *PanelRim::OfPanel("sprites/panel_menu.png"), part);
@@ -294,8 +295,9 @@ TEST_P(GameScreensTest, TheInterstitialComesBetweenTheGameAndItsResults) {
     ExpectDrawn(p);
 }
 
-// The statistics menu, opened from the pause menu after fifty-odd games: the figures, the levels' best and the
-// chart of the latest fifty games, its tallest bar reaching the top of its scale, everything inside its frame.
+// The statistics menu, opened from the pause menu after fifty-odd games: the figures, the levels' best and
+// the chart of the latest fifty games, its tallest bar reaching the top of its scale, everything inside its
+// frame.
 TEST_P(GameScreensTest, TheStatisticsMenuShowsItsFiguresAndChart) {
     auto* stats = app->Scenes().Find(kUi + "Records/Lifetime")->GetComponent<LifetimeStatistics>();
     for (int game = 0; game < 55; ++game) {
@@ -317,7 +319,8 @@ TEST_P(GameScreensTest, TheStatisticsMenuShowsItsFiguresAndChart) {
         ExpectCaption(p, caption);
     }
     const auto rectOf = [&](const std::string& path) {
-        return app->Scenes().Find(kUi + "StatisticsMenu/Panel" + path)->GetComponent<RectTransform>()->ScreenRect();
+        const GameObject* part = app->Scenes().Find(kUi + "StatisticsMenu/Panel" + path);
+        return part->GetComponent<RectTransform>()->ScreenRect();
     };
     const CanvasRect panel = rectOf("");
     for (const std::string part : {"/Figure1", "/Figure8", "/LevelHeader", "/Level12", "/Chart/Plot"}) {

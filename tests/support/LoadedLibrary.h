@@ -26,9 +26,9 @@ inline bool LibraryLoaded(const char* nameFragment) {
     return search.found;
 }
 
-/// In a fresh run of this test program, which has loaded nothing else yet: the library is not mapped until `use`
-/// runs, and is once it has. `use` returns false when what needs the library can't be done here (no sound
-/// device, say), which passes.
+/// In a fresh run of this test program, which has loaded nothing else yet: the library is not mapped until
+/// `use` runs, and is once it has. `use` returns false when what needs the library can't be done here (no
+/// sound device, say), which passes.
 inline void ExpectLoadedOnlyBy(const char* nameFragment, const std::function<bool()>& use) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(

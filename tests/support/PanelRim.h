@@ -8,8 +8,8 @@
 
 namespace vekt {
 
-/// How far in a panel picture of the sprite tool draws its inner rim, as shares of the picture's width and height:
-/// what stands on the panel stays inside it, clear of the rim and the shadow under it.
+/// How far in a panel picture of the sprite tool draws its inner rim, as shares of the picture's width and
+/// height: what stands on the panel stays inside it, clear of the rim and the shadow under it.
 struct PanelRim {
     float side, top, bottom;
 
@@ -21,8 +21,8 @@ struct PanelRim {
         if (sprite == "sprites/panel_dialog.png") return &kDialog;
         return nullptr;
     }
-    /// The rim of a table row's picture, which also frames the statistics chart. A row's own button (the results'
-    /// replay button) may stand over it, as it must stay large enough to press.
+    /// The rim of a table row's picture, which also frames the statistics chart. A row's own button (the
+    /// results' replay button) may stand over it, as it must stay large enough to press.
     static const PanelRim& Row() {
         static constexpr PanelRim kRow{24.0f / 880, 21.0f / 144, 27.0f / 144};
         return kRow;
@@ -31,10 +31,13 @@ struct PanelRim {
 
 inline void ExpectInsideRim(const CanvasRect& inner, const CanvasRect& frame, const PanelRim& rim,
                             const std::string& what) {
-    EXPECT_GE(inner.min.x, frame.min.x + rim.side * frame.width() - 0.5f) << what << " over the left of its panel";
-    EXPECT_LE(inner.max.x, frame.max.x - rim.side * frame.width() + 0.5f) << what << " over the right of its panel";
-    EXPECT_LE(inner.max.y, frame.max.y - rim.top * frame.height() + 0.5f) << what << " over the top of its panel";
-    EXPECT_GE(inner.min.y, frame.min.y + rim.bottom * frame.height() - 0.5f) << what << " over the foot of its panel";
+    const float side = rim.side * frame.width();
+    EXPECT_GE(inner.min.x, frame.min.x + side - 0.5f) << what << " over the left of its panel";
+    EXPECT_LE(inner.max.x, frame.max.x - side + 0.5f) << what << " over the right of its panel";
+    const float top = rim.top * frame.height();
+    const float bottom = rim.bottom * frame.height();
+    EXPECT_LE(inner.max.y, frame.max.y - top + 0.5f) << what << " over the top of its panel";
+    EXPECT_GE(inner.min.y, frame.min.y + bottom - 0.5f) << what << " over the foot of its panel";
 }
 
 }  // namespace vekt

@@ -14,8 +14,8 @@ namespace {
 
 class PanelRimTest : public ::testing::TestWithParam<std::pair<int, int>> {};
 
-// Every picture or button laid on a menu's panel, a dialog or a card stands inside the panel's drawn rim, in the
-// interface as the game builds it, shown or not.
+// Every picture or button laid on a menu's panel, a dialog or a card stands inside the panel's drawn rim, in
+// the interface as the game builds it, shown or not.
 TEST_P(PanelRimTest, EveryPartOfAPanelStandsInsideItsRim) {
     InterfaceLab lab{LabOptions(GetParam().first, GetParam().second)};
     lab.Load();

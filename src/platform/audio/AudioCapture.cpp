@@ -76,7 +76,9 @@ void AudioCapture::Fail(const std::string& what) {
 void AudioCapture::CatchUp(double seconds) {
     if (!error_.empty() || finished_ || !AudioSystem::DeviceOpen()) return;
     if (format_ == 0) {
-        if (MixerLibrary::Loaded().querySpec(&rate_, &format_, &channels_) == 0) return Fail("no device to record");
+        if (MixerLibrary::Loaded().querySpec(&rate_, &format_, &channels_) == 0) {
+            return Fail("no device to record");
+        }
         if (!WriteHeader()) return;
     }
     const std::uint64_t frameBytes = static_cast<std::uint64_t>(channels_) * (SDL_AUDIO_BITSIZE(format_) / 8);

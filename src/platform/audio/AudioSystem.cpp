@@ -62,7 +62,9 @@ bool AudioSystem::Open() {
     }
     mixer.init(MIX_INIT_OGG);
     // Any rate will do, but the limiter reads stereo floats.
-    if (mixer.openAudioDevice(kFrequency, kFormat, 2, kChunkSize, nullptr, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE) != 0) {
+    const int opened =
+        mixer.openAudioDevice(kFrequency, kFormat, 2, kChunkSize, nullptr, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+    if (opened != 0) {
         Log::Warn("audio: no sound device (%s); playing silently\n", Mix_GetError());
         mixer.quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);

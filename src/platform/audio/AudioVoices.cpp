@@ -50,7 +50,10 @@ bool Alive(int slot, const Voice& v) {
     if (!v.clip) return false;
     VoiceTable& t = Table();
     if (v.mixed) return AudioSystem::DeviceOpen() && MixerLibrary::Loaded().playing(slot) != 0;
-    if (v.streamed) return AudioSystem::DeviceOpen() && t.streamOwner == IdOf(slot, v) && MixerLibrary::Loaded().playingMusic() != 0;
+    if (v.streamed) {
+        return AudioSystem::DeviceOpen() && t.streamOwner == IdOf(slot, v) &&
+               MixerLibrary::Loaded().playingMusic() != 0;
+    }
     if (v.loop) return true;
     const double held = v.held + (t.paused ? Now() - t.pausedAt : 0.0);
     return Now() - v.started - held < static_cast<double>(v.clip->length);

@@ -6,9 +6,9 @@
 
 namespace vekt {
 
-/// SDL_mixer, loaded when the sound device opens rather than with the program: with its decoders it brings some
-/// fifteen libraries (FluidSynth, GLib, JACK and more) whose loading every start would otherwise pay before its
-/// first picture, while the sound opens only after that picture.
+/// SDL_mixer, loaded when the sound device opens rather than with the program: with its decoders it brings
+/// some fifteen libraries (FluidSynth, GLib, JACK and more) whose loading every start would otherwise pay
+/// before its first picture, while the sound opens only after that picture.
 class MixerLibrary {
 public:
     /// The library, loaded once for the process; null when it cannot be, and then why in reason.

@@ -6,8 +6,8 @@
 namespace vekt {
 
 /// A shared library opened by name while the program runs, kept open for the life of the process, and the
-/// functions found in it: for libraries the game needs only after it has started, whose loading at start every
-/// run would otherwise pay.
+/// functions found in it: for libraries the game needs only after it has started, whose loading at start
+/// every run would otherwise pay.
 class SharedLibrary {
 public:
     /// Opens the library by its file name (its ABI name, such as "libcurl.so.4").

@@ -19,7 +19,8 @@ void InputState::EndFrame() {
         return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
     });
     for (auto& t : touches) {
-        const bool lifts = std::find(liftNextFrame.begin(), liftNextFrame.end(), t.fingerId) != liftNextFrame.end();
+        const bool lifts =
+            std::find(liftNextFrame.begin(), liftNextFrame.end(), t.fingerId) != liftNextFrame.end();
         t.phase = lifts ? TouchPhase::Ended : TouchPhase::Stationary;
         t.deltaPosition = {};
     }

@@ -7,12 +7,12 @@
 namespace vekt {
 
 /// libcurl, loaded by the first transfer that needs it rather than with the program: it brings twenty-odd
-/// libraries of its own (TLS, Kerberos, LDAP and more) whose loading would otherwise cost every start of the game
-/// about a third of its time before main, for requests most starts never make.
+/// libraries of its own (TLS, Kerberos, LDAP and more) whose loading would otherwise cost every start of the
+/// game about a third of its time before main, for requests most starts never make.
 class CurlLibrary {
 public:
-    /// The library, loaded and initialised once for the process; null when it cannot be, and then why in reason.
-    /// Safe to call from any thread.
+    /// The library, loaded and initialised once for the process; null when it cannot be, and then why in
+    /// reason. Safe to call from any thread.
     static const CurlLibrary* Get(std::string& reason);
 
     decltype(&curl_easy_init) easyInit = nullptr;

@@ -49,7 +49,8 @@ private:
 std::string SchemeOf(const CurlLibrary& curl, const std::string& url) {
     const ParsedUrl parsed(curl);
     char* scheme = nullptr;
-    if (!parsed || curl.urlSet(parsed.get(), CURLUPART_URL, url.c_str(), CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK ||
+    if (!parsed ||
+        curl.urlSet(parsed.get(), CURLUPART_URL, url.c_str(), CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK ||
         curl.urlGet(parsed.get(), CURLUPART_SCHEME, &scheme, 0) != CURLUE_OK) {
         return {};
     }

@@ -103,8 +103,8 @@ protected:
     AudioSource* source = nullptr;
 };
 
-// The mixer and the fifteen-odd libraries it brings load with the sound device, after the first picture, rather
-// than with the program.
+// The mixer and the fifteen-odd libraries it brings load with the sound device, after the first picture,
+// rather than with the program.
 TEST(MixerLoadingTest, TheMixerLoadsWithTheSoundDevice) {
     ExpectLoadedOnlyBy("libSDL2_mixer", [] {
         setenv("SDL_AUDIODRIVER", "dummy", 1);
